@@ -1,0 +1,130 @@
+// The stand-in host's documents and the art inside them.
+//
+// A document holds layers, bottom to top; each layer holds one art group. Art is groups, paths and
+// placed art (neither a group nor a path). Within a group, later children are painted above
+// earlier ones. Coordinates are artboard coordinates: x to the right, y downward, one unit is one
+// point.
+//
+// Art handles come from one counter for all documents, are never reused, and survive undo: a
+// rolled-back creation makes its handle name no art, a rolled-back disposal brings the same handle
+// back.
+//
+// Every call that breaks a rule (a handle that names nothing, a path call on other art, an index or
+// count out of range) throws hostapi::Misuse whose text starts with the operation's name and then
+// states the rule: "setSegments: art 17 names no art".
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "hostapi/types.h"
+
+namespace host {
+
+namespace detail {
+class ArtStore;
+}
+
+class Documents {
+public:
+    Documents();
+    ~Documents();
+    Documents(const Documents&) = delete;
+    Documents& operator=(const Documents&) = delete;
+
+    // --- Documents (as in hostapi::Host) ----------------------------------------------------------
+    hostapi::DocumentHandle currentDocument() const;  // 0 when none is open
+    int documentCount() const;
+    double viewZoom(hostapi::DocumentHandle document) const;
+    hostapi::ArtHandle currentLayerGroup(hostapi::DocumentHandle document) const;
+    void deselectAll(hostapi::DocumentHandle document);
+    bool hasSelectedArt(hostapi::DocumentHandle document) const;
+    // Selected art in paint order from the bottom layer up. Wholly selected art is listed and not
+    // descended into (a group is wholly selected when it has members and each is wholly selected);
+    // a partly selected path is listed; a group that is not wholly selected is descended into.
+    std::vector<hostapi::ArtHandle> selectedArt(hostapi::DocumentHandle document) const;
+    // The topmost path hit at location. tolerancePixels / zoom is the tolerance in artboard units.
+    // An anchor hits when strictly nearer than the tolerance (the nearest; the lower index on a
+    // tie); only when no anchor of that path does, its nearest point on a segment within the
+    // tolerance hits (segmentIndex is the segment's first point; t is the bezier parameter).
+    hostapi::HitResult hitTest(hostapi::DocumentHandle document, hostapi::Point location,
+                               int request, double tolerancePixels) const;
+
+    // --- Art (as in hostapi::Host) ---------------------------------------------------------------
+    // An empty group or path, or placed art of zero size, placed relative to reference.
+    hostapi::ArtHandle newArt(hostapi::ArtKind kind, hostapi::PaintOrder order,
+                              hostapi::ArtHandle reference);
+    // An open path of points, on top of the document's current layer, with defaultStyle().
+    hostapi::ArtHandle newPath(hostapi::DocumentHandle document,
+                               const std::vector<hostapi::SegPoint>& points);
+    void disposeArt(hostapi::ArtHandle art);  // with everything inside it
+    bool artExists(hostapi::ArtHandle art) const;
+    hostapi::ArtKind artKind(hostapi::ArtHandle art) const;
+    void selectArt(hostapi::ArtHandle art, bool selected);
+    bool isArtSelected(hostapi::ArtHandle art) const;  // in part or whole
+    void translateArt(hostapi::ArtHandle art, double dx, double dy);
+    void reorderArt(hostapi::ArtHandle art, hostapi::PaintOrder order,
+                    hostapi::ArtHandle reference);
+
+    // --- Paths (as in hostapi::Host) -------------------------------------------------------------
+    std::int16_t segmentCount(hostapi::ArtHandle path) const;
+    std::vector<hostapi::SegPoint> segments(hostapi::ArtHandle path, std::int16_t first,
+                                            std::int16_t count) const;
+    void setSegments(hostapi::ArtHandle path, std::int16_t first,
+                     const std::vector<hostapi::SegPoint>& points);
+    // Grows with points at (0, 0), not corners, not selected; or shrinks from the end.
+    void setSegmentCount(hostapi::ArtHandle path, std::int16_t count);
+    void deleteSegments(hostapi::ArtHandle path, std::int16_t first, std::int16_t count);
+    bool isClosed(hostapi::ArtHandle path) const;
+    void setClosed(hostapi::ArtHandle path, bool closed);
+    // Reverses the order of the points and swaps each point's in and out (and their selection).
+    void reversePath(hostapi::ArtHandle path);
+    hostapi::PathStyle pathStyle(hostapi::ArtHandle path) const;
+    void setPathStyle(hostapi::ArtHandle path, const hostapi::PathStyle& style);
+    int segmentSelection(hostapi::ArtHandle path, std::int16_t index) const;  // SegmentSelectionBits
+    // Every point's anchor is selected; false for a path without points.
+    bool allSegmentsSelected(hostapi::ArtHandle path) const;
+
+    // --- The host's own operations -----------------------------------------------------------------
+    // A new document that becomes current, with one layer "Layer 1" (an empty group), zoom 1.
+    hostapi::DocumentHandle newDocument(double width, double height);
+    void setZoom(hostapi::DocumentHandle document, double zoom);  // zoom > 0
+    // A new top layer that becomes current; returns its art group.
+    hostapi::ArtHandle addLayer(hostapi::DocumentHandle document, const std::string& name);
+
+    // Fixtures: each returns new art placed on top inside parent, a group.
+    hostapi::ArtHandle addPath(hostapi::ArtHandle parent,
+                               const std::vector<hostapi::SegPoint>& points, bool closed,
+                               const hostapi::PathStyle& style);
+    hostapi::ArtHandle addGroup(hostapi::ArtHandle parent);
+    hostapi::ArtHandle addPlaced(hostapi::ArtHandle parent, hostapi::Point topLeft, double width,
+                                 double height);
+    void setSegmentSelection(hostapi::ArtHandle path, std::int16_t index, int bits);
+
+    // Fill white, stroke black 1 point wide, butt cap, miter join, miter limit 4, no dashes.
+    hostapi::PathStyle defaultStyle() const;
+
+    // --- Undo journal for the preview of one tool event ---------------------------------------------
+    // From startRecording on, the first change to a document or an art after startRecording or the
+    // last rollBack keeps its before-image. rollBack restores them all (recording goes on);
+    // stopRecording forgets them and keeps the changes. startRecording while recording and
+    // rollBack while not recording are misuse; stopRecording while not recording does nothing.
+    void startRecording();
+    void rollBack();
+    void stopRecording();
+    bool isRecording() const;
+
+    // --- Outputs ---------------------------------------------------------------------------------
+    // The drawing as SVG in artboard coordinates, width and height the document's size.
+    std::string svg(hostapi::DocumentHandle document) const;
+    // An exact, deterministic text dump: layers, the art tree with handles and kinds, every point
+    // with %.17g, closed flags, styles and selection.
+    std::string dump(hostapi::DocumentHandle document) const;
+
+private:
+    std::unique_ptr<detail::ArtStore> store_;
+};
+
+}  // namespace host

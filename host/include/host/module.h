@@ -1,0 +1,37 @@
+// One loaded plug-in module: its entry point and the name its property list gives.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "hostapi/messages.h"
+
+namespace host {
+
+class Module {
+public:
+    // Loads a module file with dlopen; its property list lies next to it, under the same name
+    // with the extension ".pipl". Throws std::runtime_error saying what failed.
+    static std::unique_ptr<Module> open(const std::filesystem::path& file);
+    // A module linked into this program, for tests that call the kit directly.
+    static std::unique_ptr<Module> linked(hostapi::PluginMainFunction entry, std::string pluginName);
+
+    Module(const Module&) = delete;
+    Module& operator=(const Module&) = delete;
+    // Unloads the module (dlclose): its static objects are destroyed then.
+    ~Module();
+
+    int call(const char* caller, const char* selector, void* message) const;
+    const std::string& pluginName() const { return pluginName_; }
+    const std::string& fileName() const { return fileName_; }
+
+private:
+    Module() = default;
+    void* library_ = nullptr;
+    hostapi::PluginMainFunction entry_ = nullptr;
+    std::string pluginName_;
+    std::string fileName_;
+};
+
+}  // namespace host

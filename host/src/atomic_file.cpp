@@ -1,0 +1,84 @@
+#include "host/atomic_file.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+namespace host {
+namespace {
+
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+[[noreturn]] void fail(const std::filesystem::path& file, const char* step) {
+    throw std::runtime_error("cannot write " + file.string() + ": " + step + " failed" +
+                             (errno != 0 ? std::string(" (") + std::strerror(errno) + ")" : ""));
+}
+
+bool allowed(FileSystemSeam* seam, FileStep step) {
+    if (seam == nullptr || seam->allow(step)) return true;
+    errno = 0;
+    return false;
+}
+
+bool writeAll(int fd, const std::string& contents) {
+    std::size_t written = 0;
+    while (written < contents.size()) {
+        const ssize_t n = ::write(fd, contents.data() + written, contents.size() - written);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        written += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+void replaceFileAtomically(const std::filesystem::path& file, const std::string& contents,
+                           FileSystemSeam* seam) {
+    const std::filesystem::path folder =
+        file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+    std::string pattern = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
+
+    if (!allowed(seam, FileStep::create)) fail(file, "create");
+    const int fd = ::mkstemp(pattern.data());
+    if (fd < 0) fail(file, "create");
+    const std::filesystem::path temporary = pattern;
+    bool renamed = false;
+    try {
+        Descriptor descriptor(fd);
+        if (!allowed(seam, FileStep::write) || !writeAll(fd, contents)) fail(file, "write");
+        if (!allowed(seam, FileStep::flush) || ::fsync(fd) != 0) fail(file, "flush");
+        if (!allowed(seam, FileStep::rename) ||
+            ::rename(temporary.c_str(), file.c_str()) != 0) {
+            fail(file, "rename");
+        }
+        renamed = true;
+        if (!allowed(seam, FileStep::flushFolder)) fail(file, "flush of the folder");
+        Descriptor folderDescriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY));
+        if (folderDescriptor.get() < 0 || ::fsync(folderDescriptor.get()) != 0) {
+            fail(file, "flush of the folder");
+        }
+    } catch (...) {
+        if (!renamed) ::unlink(temporary.c_str());
+        throw;
+    }
+}
+
+}  // namespace host

@@ -1,0 +1,228 @@
+// Documents, layers, and art as a whole: creating, placing, moving and removing it.
+#include "host/documents.h"
+
+#include <cmath>
+#include <string>
+
+#include "art_store.h"
+#include "art_tree.h"
+#include "misuse.h"
+
+namespace host {
+
+using detail::Node;
+using hostapi::ArtHandle;
+using hostapi::ArtKind;
+using hostapi::DocumentHandle;
+using hostapi::PaintOrder;
+
+namespace {
+
+Node newNode(ArtKind kind, DocumentHandle document) {
+    Node node;
+    node.kind = kind;
+    node.document = document;
+    return node;
+}
+
+void translateTree(detail::ArtStore& store, ArtHandle art, double dx, double dy) {
+    Node& node = store.change(art);
+    switch (node.kind) {
+        case ArtKind::group:
+            for (ArtHandle child : std::vector<ArtHandle>(node.children)) {
+                translateTree(store, child, dx, dy);
+            }
+            break;
+        case ArtKind::path:
+            for (hostapi::SegPoint& p : node.points) {
+                for (hostapi::Point* q : {&p.anchor, &p.in, &p.out}) {
+                    q->x += dx;
+                    q->y += dy;
+                }
+            }
+            break;
+        case ArtKind::placed:
+            node.topLeft.x += dx;
+            node.topLeft.y += dy;
+            break;
+    }
+}
+
+}  // namespace
+
+Documents::Documents() : store_(std::make_unique<detail::ArtStore>()) {}
+Documents::~Documents() = default;
+
+// --- Documents -----------------------------------------------------------------------------------
+
+DocumentHandle Documents::currentDocument() const { return store_->current(); }
+
+int Documents::documentCount() const { return static_cast<int>(store_->documents().size()); }
+
+double Documents::viewZoom(DocumentHandle document) const {
+    return store_->document("viewZoom", document).zoom;
+}
+
+ArtHandle Documents::currentLayerGroup(DocumentHandle document) const {
+    const detail::DocumentState& state = store_->document("currentLayerGroup", document);
+    return state.layers[state.currentLayer].group;
+}
+
+DocumentHandle Documents::newDocument(double width, double height) {
+    detail::checkFinite("newDocument", "width", width);
+    detail::checkFinite("newDocument", "height", height);
+    if (width <= 0 || height <= 0) detail::misuse("newDocument", "width and height must be > 0");
+    detail::DocumentState state;
+    state.width = width;
+    state.height = height;
+    const DocumentHandle document = store_->createDocument(std::move(state));
+    const ArtHandle group = store_->create(newNode(ArtKind::group, document));
+    store_->changeDocument(document).layers.push_back({"Layer 1", group});
+    store_->setCurrent(document);
+    return document;
+}
+
+void Documents::setZoom(DocumentHandle document, double zoom) {
+    store_->document("setZoom", document);
+    if (!(zoom > 0) || !std::isfinite(zoom)) {
+        detail::misuse("setZoom", "zoom " + std::to_string(zoom) + " must be a finite number > 0");
+    }
+    store_->changeDocument(document).zoom = zoom;
+}
+
+ArtHandle Documents::addLayer(DocumentHandle document, const std::string& name) {
+    store_->document("addLayer", document);
+    const ArtHandle group = store_->create(newNode(ArtKind::group, document));
+    detail::DocumentState& state = store_->changeDocument(document);
+    state.layers.push_back({name, group});
+    state.currentLayer = state.layers.size() - 1;
+    return group;
+}
+
+// --- Art -----------------------------------------------------------------------------------------
+
+ArtHandle Documents::newArt(ArtKind kind, PaintOrder order, ArtHandle reference) {
+    if (kind != ArtKind::group && kind != ArtKind::path && kind != ArtKind::placed) {
+        detail::misuse("newArt", "art kind " + std::to_string(static_cast<int>(kind)) +
+                                     " is unknown");
+    }
+    const detail::Slot slot = detail::slotFor(*store_, "newArt", order, reference);
+    Node node = newNode(kind, store_->find(reference)->document);
+    if (kind == ArtKind::path) node.style = defaultStyle();
+    const ArtHandle art = store_->create(std::move(node));
+    detail::link(*store_, art, slot);
+    return art;
+}
+
+ArtHandle Documents::newPath(DocumentHandle document, const std::vector<hostapi::SegPoint>& points) {
+    store_->document("newPath", document);
+    detail::checkPoints("newPath", points);
+    return addPath(currentLayerGroup(document), points, false, defaultStyle());
+}
+
+void Documents::disposeArt(ArtHandle art) {
+    const Node& node = store_->art("disposeArt", art);
+    if (node.parent == 0) {
+        detail::misuse("disposeArt", "art " + std::to_string(art) +
+                                         " is a layer's group: only its layer can remove it");
+    }
+    detail::unlink(*store_, art);
+    detail::eraseTree(*store_, art);
+}
+
+bool Documents::artExists(ArtHandle art) const { return store_->find(art) != nullptr; }
+
+ArtKind Documents::artKind(ArtHandle art) const { return store_->art("artKind", art).kind; }
+
+void Documents::translateArt(ArtHandle art, double dx, double dy) {
+    store_->art("translateArt", art);
+    detail::checkFinite("translateArt", "dx", dx);
+    detail::checkFinite("translateArt", "dy", dy);
+    translateTree(*store_, art, dx, dy);
+}
+
+void Documents::reorderArt(ArtHandle art, PaintOrder order, ArtHandle reference) {
+    const Node& node = store_->art("reorderArt", art);
+    if (node.parent == 0) {
+        detail::misuse("reorderArt", "art " + std::to_string(art) +
+                                         " is a layer's group: it cannot be moved");
+    }
+    const Node& ref = store_->art("reorderArt", reference);
+    if (ref.document != node.document) {
+        detail::misuse("reorderArt", "art " + std::to_string(art) + " and reference " +
+                                         std::to_string(reference) +
+                                         " lie in different documents");
+    }
+    if (detail::isWithin(*store_, reference, art)) {
+        detail::misuse("reorderArt", "reference " + std::to_string(reference) +
+                                         " is art " + std::to_string(art) +
+                                         " itself or lies inside it");
+    }
+    detail::slotFor(*store_, "reorderArt", order, reference);  // checks before anything changes
+    detail::unlink(*store_, art);
+    detail::link(*store_, art, detail::slotFor(*store_, "reorderArt", order, reference));
+}
+
+// --- Fixtures ------------------------------------------------------------------------------------
+
+ArtHandle Documents::addPath(ArtHandle parent, const std::vector<hostapi::SegPoint>& points,
+                             bool closed, const hostapi::PathStyle& style) {
+    const Node& group = store_->group("addPath", parent);
+    detail::checkPoints("addPath", points);
+    Node node = newNode(ArtKind::path, group.document);
+    node.points = points;
+    node.selection.assign(points.size(), 0);
+    node.closed = closed;
+    node.style = style;
+    const ArtHandle art = store_->create(std::move(node));
+    detail::link(*store_, art, {parent, group.children.size()});
+    return art;
+}
+
+ArtHandle Documents::addGroup(ArtHandle parent) {
+    const Node& group = store_->group("addGroup", parent);
+    const ArtHandle art = store_->create(newNode(ArtKind::group, group.document));
+    detail::link(*store_, art, {parent, group.children.size()});
+    return art;
+}
+
+ArtHandle Documents::addPlaced(ArtHandle parent, hostapi::Point topLeft, double width,
+                               double height) {
+    const Node& group = store_->group("addPlaced", parent);
+    detail::checkFinite("addPlaced", "left", topLeft.x);
+    detail::checkFinite("addPlaced", "top", topLeft.y);
+    detail::checkFinite("addPlaced", "width", width);
+    detail::checkFinite("addPlaced", "height", height);
+    if (width < 0 || height < 0) detail::misuse("addPlaced", "width and height must be >= 0");
+    Node node = newNode(ArtKind::placed, group.document);
+    node.topLeft = topLeft;
+    node.width = width;
+    node.height = height;
+    const ArtHandle art = store_->create(std::move(node));
+    detail::link(*store_, art, {parent, group.children.size()});
+    return art;
+}
+
+hostapi::PathStyle Documents::defaultStyle() const {
+    hostapi::PathStyle style;
+    style.fill.paint = true;
+    style.fill.color = {hostapi::ColorKind::gray, 0.0};
+    style.stroke.paint = true;
+    style.stroke.color = {hostapi::ColorKind::gray, 1.0};
+    style.stroke.width = 1;
+    style.stroke.cap = hostapi::LineCap::butt;
+    style.stroke.join = hostapi::LineJoin::miter;
+    style.stroke.miterLimit = 4;
+    style.stroke.dashes.clear();
+    style.stroke.dashOffset = 0;
+    return style;
+}
+
+// --- Journal -------------------------------------------------------------------------------------
+
+void Documents::startRecording() { store_->startRecording(); }
+void Documents::rollBack() { store_->rollBack(); }
+void Documents::stopRecording() { store_->stopRecording(); }
+bool Documents::isRecording() const { return store_->isRecording(); }
+
+}  // namespace host

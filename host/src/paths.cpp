@@ -1,0 +1,99 @@
+// The points of a path, its closed flag and its style.
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "art_store.h"
+#include "host/documents.h"
+#include "misuse.h"
+
+namespace host {
+
+using detail::Node;
+using hostapi::ArtHandle;
+using hostapi::SegPoint;
+
+namespace {
+
+std::int16_t countOf(const Node& path) { return static_cast<std::int16_t>(path.points.size()); }
+
+// first and count name a range inside the path's points.
+void checkRange(std::string_view op, const Node& path, int first, int count) {
+    if (first < 0 || count < 0 || first + count > countOf(path)) {
+        detail::misuse(op, "points " + std::to_string(first) + " to " +
+                               std::to_string(first + count) + " (count " +
+                               std::to_string(count) + ") do not lie within the " +
+                               std::to_string(countOf(path)) + " points of path " +
+                               std::to_string(path.handle));
+    }
+}
+
+}  // namespace
+
+std::int16_t Documents::segmentCount(ArtHandle path) const {
+    return countOf(store_->path("segmentCount", path));
+}
+
+std::vector<SegPoint> Documents::segments(ArtHandle path, std::int16_t first,
+                                          std::int16_t count) const {
+    const Node& node = store_->path("segments", path);
+    checkRange("segments", node, first, count);
+    return {node.points.begin() + first, node.points.begin() + first + count};
+}
+
+void Documents::setSegments(ArtHandle path, std::int16_t first, const std::vector<SegPoint>& points) {
+    const Node& node = store_->path("setSegments", path);
+    detail::checkPoints("setSegments", points);
+    checkRange("setSegments", node, first, static_cast<int>(points.size()));
+    std::copy(points.begin(), points.end(), store_->change(path).points.begin() + first);
+}
+
+void Documents::setSegmentCount(ArtHandle path, std::int16_t count) {
+    store_->path("setSegmentCount", path);
+    if (count < 0) {
+        detail::misuse("setSegmentCount", "count " + std::to_string(count) + " is negative");
+    }
+    Node& node = store_->change(path);
+    node.points.resize(static_cast<std::size_t>(count));
+    node.selection.resize(static_cast<std::size_t>(count), 0);
+}
+
+void Documents::deleteSegments(ArtHandle path, std::int16_t first, std::int16_t count) {
+    checkRange("deleteSegments", store_->path("deleteSegments", path), first, count);
+    Node& node = store_->change(path);
+    node.points.erase(node.points.begin() + first, node.points.begin() + first + count);
+    node.selection.erase(node.selection.begin() + first, node.selection.begin() + first + count);
+}
+
+bool Documents::isClosed(ArtHandle path) const { return store_->path("isClosed", path).closed; }
+
+void Documents::setClosed(ArtHandle path, bool closed) {
+    store_->path("setClosed", path);
+    store_->change(path).closed = closed;
+}
+
+void Documents::reversePath(ArtHandle path) {
+    store_->path("reversePath", path);
+    Node& node = store_->change(path);
+    std::reverse(node.points.begin(), node.points.end());
+    std::reverse(node.selection.begin(), node.selection.end());
+    for (SegPoint& p : node.points) std::swap(p.in, p.out);
+    for (std::uint8_t& bits : node.selection) {
+        const bool in = (bits & hostapi::selectedIn) != 0;
+        const bool out = (bits & hostapi::selectedOut) != 0;
+        bits = static_cast<std::uint8_t>((bits & hostapi::selectedAnchor) |
+                                         (in ? hostapi::selectedOut : 0) |
+                                         (out ? hostapi::selectedIn : 0));
+    }
+}
+
+hostapi::PathStyle Documents::pathStyle(ArtHandle path) const {
+    return store_->path("pathStyle", path).style;
+}
+
+void Documents::setPathStyle(ArtHandle path, const hostapi::PathStyle& style) {
+    store_->path("setPathStyle", path);
+    store_->change(path).style = style;
+}
+
+}  // namespace host

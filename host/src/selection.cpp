@@ -1,0 +1,153 @@
+// What is selected: points of paths (anchor, in, out), placed art as a whole, groups through
+// their members.
+#include <algorithm>
+#include <string>
+
+#include "art_store.h"
+#include "host/documents.h"
+#include "misuse.h"
+
+namespace host {
+
+using detail::ArtStore;
+using detail::Node;
+using hostapi::ArtHandle;
+using hostapi::ArtKind;
+
+namespace {
+
+constexpr std::uint8_t allBits =
+    hostapi::selectedAnchor | hostapi::selectedIn | hostapi::selectedOut;
+
+bool anySelected(const ArtStore& store, const Node& node) {
+    switch (node.kind) {
+        case ArtKind::path:
+            return std::any_of(node.selection.begin(), node.selection.end(),
+                               [](std::uint8_t bits) { return bits != 0; });
+        case ArtKind::placed:
+            return node.placedSelected;
+        case ArtKind::group:
+            return std::any_of(node.children.begin(), node.children.end(), [&](ArtHandle child) {
+                return anySelected(store, *store.find(child));
+            });
+    }
+    return false;
+}
+
+// An empty path or group counts as not selected: there is nothing in it to select.
+bool whollySelected(const ArtStore& store, const Node& node) {
+    switch (node.kind) {
+        case ArtKind::path:
+            return !node.selection.empty() &&
+                   std::all_of(node.selection.begin(), node.selection.end(), [](std::uint8_t bits) {
+                       return (bits & hostapi::selectedAnchor) != 0;
+                   });
+        case ArtKind::placed:
+            return node.placedSelected;
+        case ArtKind::group:
+            return !node.children.empty() &&
+                   std::all_of(node.children.begin(), node.children.end(), [&](ArtHandle child) {
+                       return whollySelected(store, *store.find(child));
+                   });
+    }
+    return false;
+}
+
+// Changes only nodes whose state differs, so that deselecting a large document keeps the undo
+// journal as small as what was selected.
+void select(ArtStore& store, ArtHandle art, bool selected) {
+    const Node& node = *store.find(art);
+    switch (node.kind) {
+        case ArtKind::path: {
+            const std::uint8_t bits = selected ? allBits : 0;
+            if (std::any_of(node.selection.begin(), node.selection.end(),
+                            [&](std::uint8_t b) { return b != bits; })) {
+                Node& changed = store.change(art);
+                std::fill(changed.selection.begin(), changed.selection.end(), bits);
+            }
+            break;
+        }
+        case ArtKind::placed:
+            if (node.placedSelected != selected) store.change(art).placedSelected = selected;
+            break;
+        case ArtKind::group:
+            for (ArtHandle child : node.children) select(store, child, selected);
+            break;
+    }
+}
+
+void collectSelected(const ArtStore& store, const Node& group, std::vector<ArtHandle>& out) {
+    for (ArtHandle child : group.children) {
+        const Node& node = *store.find(child);
+        if (whollySelected(store, node)) {
+            out.push_back(child);
+        } else if (node.kind == ArtKind::group) {
+            collectSelected(store, node, out);
+        } else if (node.kind == ArtKind::path && anySelected(store, node)) {
+            out.push_back(child);
+        }
+    }
+}
+
+void checkIndex(std::string_view op, const Node& path, std::int16_t index) {
+    if (index < 0 || static_cast<std::size_t>(index) >= path.points.size()) {
+        detail::misuse(op, "point " + std::to_string(index) + " does not lie within the " +
+                               std::to_string(path.points.size()) + " points of path " +
+                               std::to_string(path.handle));
+    }
+}
+
+}  // namespace
+
+void Documents::deselectAll(hostapi::DocumentHandle document) {
+    for (const detail::Layer& layer : store_->document("deselectAll", document).layers) {
+        select(*store_, layer.group, false);
+    }
+}
+
+bool Documents::hasSelectedArt(hostapi::DocumentHandle document) const {
+    const auto& layers = store_->document("hasSelectedArt", document).layers;
+    return std::any_of(layers.begin(), layers.end(), [&](const detail::Layer& layer) {
+        return anySelected(*store_, *store_->find(layer.group));
+    });
+}
+
+std::vector<ArtHandle> Documents::selectedArt(hostapi::DocumentHandle document) const {
+    std::vector<ArtHandle> out;
+    // Layers are containers, not art a module works on: their members are listed instead.
+    for (const detail::Layer& layer : store_->document("selectedArt", document).layers) {
+        collectSelected(*store_, *store_->find(layer.group), out);
+    }
+    return out;
+}
+
+void Documents::selectArt(ArtHandle art, bool selected) {
+    store_->art("selectArt", art);
+    select(*store_, art, selected);
+}
+
+bool Documents::isArtSelected(ArtHandle art) const {
+    return anySelected(*store_, store_->art("isArtSelected", art));
+}
+
+int Documents::segmentSelection(ArtHandle path, std::int16_t index) const {
+    const Node& node = store_->path("segmentSelection", path);
+    checkIndex("segmentSelection", node, index);
+    return node.selection[static_cast<std::size_t>(index)];
+}
+
+bool Documents::allSegmentsSelected(ArtHandle path) const {
+    return whollySelected(*store_, store_->path("allSegmentsSelected", path));
+}
+
+void Documents::setSegmentSelection(ArtHandle path, std::int16_t index, int bits) {
+    checkIndex("setSegmentSelection", store_->path("setSegmentSelection", path), index);
+    if (bits < 0 || bits > allBits) {
+        detail::misuse("setSegmentSelection", "bits " + std::to_string(bits) +
+                                                  " are not a set of anchor (1), in (2), out (4)");
+    }
+    store_->change(path).selection[static_cast<std::size_t>(index)] =
+        static_cast<std::uint8_t>(bits);
+}
+
+}  // namespace host

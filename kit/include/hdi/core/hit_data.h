@@ -1,0 +1,47 @@
+// The result of a hit test: what lies under a location.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "hdi/core/artboard_point.h"
+#include "hdi/core/host_handles.h"
+
+namespace hdi::core {
+
+class Art;
+
+// Kinds of hit, as hitType reports them.
+enum HitType : int {
+    NoHitType = 0,
+    AnchorPointHitType = 10,
+    SegmentHitType = 40,
+};
+
+// What a hit test looks for (bits).
+enum HitRequest : int {
+    AnchorPointsRequest = 1,
+    SegmentsRequest = 8,
+};
+
+class HitData {
+public:
+    HitData(HitType type, ArtHandle art, std::int16_t segmentIndex, ArtboardPoint point);
+
+    bool isHit() const { return type_ != NoHitType; }
+    HitType hitType() const { return type_; }
+    // The hit anchor, or the first point of the hit segment; -1 when nothing was hit.
+    std::int16_t segmentIndex() const { return index_; }
+    // The hit art as a new wrapper; null when nothing was hit.
+    std::unique_ptr<Art> art() const;
+    // The hit point, or the tested location when nothing was hit.
+    ArtboardPoint point() const { return point_; }
+
+private:
+    HitType type_;
+    ArtHandle art_;
+    std::int16_t index_;
+    ArtboardPoint point_;
+};
+
+}  // namespace hdi::core

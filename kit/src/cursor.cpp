@@ -1,0 +1,11 @@
+#include "hdi/core/cursor.h"
+
+#include "host_access.h"
+
+namespace hdi::core {
+
+Cursor::Cursor(int builtinId) : id_(builtinId) {}
+
+void Cursor::enable() const { internal::host("Cursor::enable").setCursor(internal::pluginRef(), id_); }
+
+}  // namespace hdi::core

@@ -1,0 +1,26 @@
+#include "hdi/core/illustrator.h"
+
+#include "hdi/core/app_preferences.h"
+#include "host_access.h"
+
+namespace hdi::core {
+
+Illustrator* Illustrator::instance() {
+    static Illustrator application;
+    return &application;
+}
+
+int Illustrator::majorVersion() const { return internal::host("Illustrator::majorVersion").majorVersion(); }
+
+int Illustrator::bitness() const { return internal::host("Illustrator::bitness").bitness(); }
+
+AppPreferences* Illustrator::appPreferences() {
+    static AppPreferences preferences;
+    return &preferences;
+}
+
+int Illustrator::documentCount() const {
+    return internal::host("Illustrator::documentCount").documentCount();
+}
+
+}  // namespace hdi::core

@@ -1,0 +1,9 @@
+#include "hdi/core/modifier_keys.h"
+
+#include "host_access.h"
+
+namespace hdi::core {
+
+std::uint32_t modifierKeys() { return internal::host("modifierKeys").modifierKeys(); }
+
+}  // namespace hdi::core

@@ -1,0 +1,46 @@
+// What the kit keeps of each tool it added to the host, shared by every Tool wrapper of it.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "hdi/core/artboard_point.h"
+#include "hdi/core/callback.h"
+#include "hostapi/types.h"
+
+namespace hdi::core::internal {
+
+struct ToolData {
+    hostapi::ToolHandle handle = 0;  // 0 once released
+    std::string name;
+    std::string title;
+
+    std::unique_ptr<Callback> onSelect, onReselect, onDeselect, onTrackCursor;
+    std::unique_ptr<Callback> onMouseDown, onMouseDrag, onMouseUp;
+
+    // Mouse-down locations of the gesture, until the plug-in clears them.
+    std::vector<ArtboardPoint> recordedPoints;
+    // Location and zoom at the gesture's mouse-down: drags closer than 2 view pixels are dropped.
+    ArtboardPoint mouseDownLocation;
+    int deliveredDrags = 0;
+};
+
+// Tools the kit added to the host, by host handle.
+void registerTool(const std::shared_ptr<ToolData>& tool);
+void unregisterTool(hostapi::ToolHandle handle);
+std::shared_ptr<ToolData> findTool(hostapi::ToolHandle handle);
+// Removes every tool the plug-in left in the host; called at the kit's clean-up.
+void releaseAllTools();
+
+// The tool of the event being handled, and that event's cursor location and document.
+struct ToolEvent {
+    std::shared_ptr<ToolData> tool;
+    ArtboardPoint cursor;
+    hostapi::DocumentHandle document = 0;
+};
+ToolEvent& currentToolEvent();
+// The plug-in's tool selected or used last.
+std::shared_ptr<ToolData>& lastTool();
+
+}  // namespace hdi::core::internal

@@ -1,0 +1,117 @@
+// trevale-host: loads the plug-in module into the stand-in host, replays a session and prints the
+// transcript; optionally writes the drawing as SVG and as an exact text dump. A session that fails
+// names the file and line, exits non-zero and writes nothing.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+
+#include "default_session.h"
+#include "host/atomic_file.h"
+#include "session_runner.h"
+
+namespace {
+
+constexpr const char* usage =
+    "usage: trevale-host [SESSION] [--svg FILE] [--dump FILE] [--module FILE.aip] "
+    "[--profile FOLDER]\n";
+
+struct Arguments {
+    std::string session;
+    std::filesystem::path svg, dump, module = TREVALE_DEFAULT_MODULE, profile;
+};
+
+class ScratchFolder {
+public:
+    ScratchFolder() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "trevale-host-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+        path_ = pattern;
+    }
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    const std::filesystem::path& path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+bool parseArguments(int argc, char** argv, Arguments& arguments) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string word = argv[i];
+        auto value = [&](std::filesystem::path& into) {
+            if (i + 1 >= argc) return false;
+            into = argv[++i];
+            return true;
+        };
+        if (word == "--svg") {
+            if (!value(arguments.svg)) return false;
+        } else if (word == "--dump") {
+            if (!value(arguments.dump)) return false;
+        } else if (word == "--module") {
+            if (!value(arguments.module)) return false;
+        } else if (word == "--profile") {
+            if (!value(arguments.profile)) return false;
+        } else if (word.rfind("--", 0) == 0 || !arguments.session.empty()) {
+            return false;
+        } else {
+            arguments.session = word;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Arguments arguments;
+    if (!parseArguments(argc, argv, arguments)) {
+        std::cerr << usage;
+        return 2;
+    }
+    try {
+        std::string text = runner::defaultSession;
+        std::string name = runner::defaultSessionName;
+        if (!arguments.session.empty()) {
+            std::ifstream in(arguments.session);
+            if (!in) {
+                std::cerr << "trevale-host: cannot read the session " << arguments.session << "\n";
+                return 1;
+            }
+            std::ostringstream buffer;
+            buffer << in.rdbuf();
+            text = buffer.str();
+            name = arguments.session;
+        }
+        const runner::Session session = runner::parseSession(text, name);
+
+        ScratchFolder scratch;
+        runner::RunnerOptions options;
+        options.module = arguments.module;
+        options.profileDir = arguments.profile.empty() ? scratch.path() / "profile" : arguments.profile;
+        options.scratchDir = scratch.path() / "modules";
+        std::string svg, dump;
+        std::vector<std::string> transcript;
+        {
+            runner::SessionRunner sessionRunner(options);
+            sessionRunner.run(session);
+            transcript = sessionRunner.transcript();
+            svg = sessionRunner.svg();
+            dump = sessionRunner.dump();
+        }
+        // Only a session that ran to its end writes anything.
+        if (!arguments.svg.empty()) host::replaceFileAtomically(arguments.svg, svg);
+        if (!arguments.dump.empty()) host::replaceFileAtomically(arguments.dump, dump);
+        for (const auto& line : transcript) std::cout << line << "\n";
+        if (!arguments.svg.empty()) std::cout << "drawing written to " << arguments.svg.string() << "\n";
+        return 0;
+    } catch (const std::exception& failure) {
+        std::cerr << "trevale-host: " << failure.what() << "\n";
+        return 1;
+    }
+}

@@ -1,0 +1,77 @@
+#include "session.h"
+
+#include <sstream>
+
+#include "commands.h"
+
+namespace runner {
+namespace {
+
+std::vector<std::string> splitWords(const std::string& line, const std::string& fileName,
+                                    int number) {
+    std::vector<std::string> words;
+    std::size_t i = 0;
+    while (i < line.size()) {
+        const char c = line[i];
+        if (c == ' ' || c == '\t' || c == '\r') {
+            ++i;
+        } else if (c == '#') {
+            break;
+        } else if (c == '"') {
+            std::string word;
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                if (line[i] == '\\' && i + 1 < line.size() &&
+                    (line[i + 1] == '"' || line[i + 1] == '\\')) {
+                    word += line[i + 1];
+                    i += 2;
+                } else if (line[i] == '"') {
+                    closed = true;
+                    ++i;
+                    break;
+                } else {
+                    word += line[i++];
+                }
+            }
+            if (!closed) throw SessionError(fileName, number, "a text in quotes is not closed");
+            words.push_back(word);
+        } else {
+            std::string word;
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != '\r' &&
+                   line[i] != '#' && line[i] != '"') {
+                word += line[i++];
+            }
+            words.push_back(word);
+        }
+    }
+    return words;
+}
+
+}  // namespace
+
+Session parseSession(const std::string& text, const std::string& fileName) {
+    Session session;
+    session.fileName = fileName;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        auto words = splitWords(line, fileName, number);
+        if (!words.empty()) session.commands.push_back(Command{number, std::move(words)});
+    }
+    return session;
+}
+
+void checkSession(const Session& session) {
+    for (const auto& command : session.commands) {
+        try {
+            checkCommand(command.words);
+        } catch (const std::invalid_argument& wrong) {
+            throw SessionError(session.fileName, command.line, wrong.what());
+        }
+    }
+}
+
+}  // namespace runner

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include "documents_fixture.h"
+
+namespace host::testing {
+namespace {
+
+using hostapi::ArtHandle;
+using hostapi::ArtKind;
+using hostapi::PaintOrder;
+
+TEST_F(DocumentTest, NewDocumentHasOneEmptyLayerAndBecomesCurrent) {
+    EXPECT_EQ(docs.currentDocument(), doc);
+    EXPECT_EQ(docs.documentCount(), 1);
+    EXPECT_EQ(docs.viewZoom(doc), 1.0);
+    EXPECT_EQ(docs.artKind(layer), ArtKind::group);
+    EXPECT_EQ(docs.dump(doc),
+              "document 1 size 800 600 zoom 1 current\n"
+              "layer 0 \"Layer 1\" current\n"
+              "  group " + std::to_string(layer) + "\n");
+
+    const hostapi::DocumentHandle second = docs.newDocument(100, 100);
+    EXPECT_EQ(docs.currentDocument(), second);
+    EXPECT_EQ(docs.documentCount(), 2);
+    EXPECT_NE(docs.currentLayerGroup(second), layer);
+}
+
+TEST_F(DocumentTest, AddLayerPutsANewCurrentLayerOnTop) {
+    const ArtHandle top = docs.addLayer(doc, "Top");
+    EXPECT_EQ(docs.currentLayerGroup(doc), top);
+    const ArtHandle made = docs.newPath(doc, polyline({{0, 0}, {10, 0}}));
+    // The new path sits in the top layer: it is the one hit where both lie.
+    path({{0, 0}, {10, 0}});  // in the bottom layer
+    EXPECT_EQ(docs.hitTest(doc, {5, 0}, hostapi::hitSegments, 1).art, made);
+}
+
+TEST_F(DocumentTest, NewPathIsOpenWithTheDefaultStyleOnTopOfTheCurrentLayer) {
+    const ArtHandle below = path({{0, 0}, {10, 10}});
+    const ArtHandle made = docs.newPath(doc, polyline({{0, 0}, {10, 10}, {20, 0}}));
+    EXPECT_EQ(docs.artKind(made), ArtKind::path);
+    EXPECT_FALSE(docs.isClosed(made));
+    EXPECT_EQ(docs.segmentCount(made), 3);
+    EXPECT_EQ(docs.dump(doc).find("path " + std::to_string(below)) <
+                  docs.dump(doc).find("path " + std::to_string(made)),
+              true);
+    const hostapi::PathStyle style = docs.pathStyle(made);
+    EXPECT_EQ(style.fill.color.gray, 0.0);
+    EXPECT_EQ(style.stroke.color.gray, 1.0);
+    EXPECT_EQ(style.stroke.width, 1.0);
+    EXPECT_EQ(style.stroke.miterLimit, 4.0);
+    EXPECT_TRUE(style.stroke.dashes.empty());
+}
+
+// New art (a group, handle 5) placed relative to placed art a (2) or to a group (3) that holds
+// placed art b (4), in a layer whose group is 1.
+struct OrderCase {
+    PaintOrder order;
+    bool relativeToGroup;
+    std::string tree;
+};
+
+class NewArtOrder : public DocumentTest, public ::testing::WithParamInterface<OrderCase> {};
+
+TEST_P(NewArtOrder, PlacesNewArtRelativeToItsReference) {
+    const ArtHandle a = docs.addPlaced(layer, {0, 0}, 1, 1);
+    const ArtHandle group = docs.addGroup(layer);
+    docs.addPlaced(group, {0, 0}, 2, 2);
+    EXPECT_EQ(docs.newArt(ArtKind::group, GetParam().order, GetParam().relativeToGroup ? group : a),
+              5u);
+    EXPECT_EQ(docs.dump(doc), std::string("document 1 size 800 600 zoom 1 current\n"
+                                          "layer 0 \"Layer 1\" current\n"
+                                          "  group 1\n") +
+                                  GetParam().tree);
+}
+
+constexpr const char* a = "    placed 2 at 0 0 size 1 1 selected 0\n";
+constexpr const char* b = "      placed 4 at 0 0 size 2 2 selected 0\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    PaintOrders, NewArtOrder,
+    ::testing::Values(
+        OrderCase{PaintOrder::above, false,
+                  (std::string(a) + "    group 5\n    group 3\n" + b)},
+        OrderCase{PaintOrder::below, false,
+                  (std::string("    group 5\n") + a + "    group 3\n" + b)},
+        OrderCase{PaintOrder::above, true,
+                  (std::string(a) + "    group 3\n" + b + "    group 5\n")},
+        OrderCase{PaintOrder::insideOnTop, true,
+                  (std::string(a) + "    group 3\n" + b + "      group 5\n")},
+        OrderCase{PaintOrder::insideOnBottom, true,
+                  (std::string(a) + "    group 3\n      group 5\n" + b)}));
+
+TEST_F(DocumentTest, ReorderMovesArtAndRefusesToPutItInsideItself) {
+    const ArtHandle a = path({{0, 0}, {10, 0}});
+    const ArtHandle group = docs.addGroup(layer);
+    const ArtHandle inner = docs.addGroup(group);
+    docs.reorderArt(a, PaintOrder::insideOnTop, inner);
+    EXPECT_EQ(docs.hitTest(doc, {5, 0}, hostapi::hitSegments, 1).art, a);
+    const std::string before = docs.dump(doc);
+    EXPECT_NE(misuseText([&] { docs.reorderArt(group, PaintOrder::insideOnTop, inner); })
+                  .find("lies inside it"),
+              std::string::npos);
+    EXPECT_EQ(docs.dump(doc), before);
+}
+
+TEST_F(DocumentTest, DisposeRemovesTheArtWithItsMembersAndHandlesAreNeverReused) {
+    const ArtHandle group = docs.addGroup(layer);
+    const ArtHandle member = docs.addPath(group, polyline({{0, 0}}), false, docs.defaultStyle());
+    docs.disposeArt(group);
+    EXPECT_FALSE(docs.artExists(group));
+    EXPECT_FALSE(docs.artExists(member));
+    const ArtHandle next = path({{0, 0}});
+    EXPECT_GT(next, member);
+    // Another document draws from the same counter.
+    const hostapi::DocumentHandle other = docs.newDocument(10, 10);
+    EXPECT_GT(docs.newPath(other, {}), docs.currentLayerGroup(other));
+    EXPECT_GT(docs.currentLayerGroup(other), next);
+}
+
+TEST_F(DocumentTest, TranslateMovesEveryPointOfEveryMember) {
+    const ArtHandle group = docs.addGroup(layer);
+    std::vector<hostapi::SegPoint> points = {{{1, 2}, {0, 1}, {3, 4}, false}};
+    const ArtHandle p = docs.addPath(group, points, false, docs.defaultStyle());
+    const ArtHandle placed = docs.addPlaced(group, {5, 6}, 10, 20);
+    docs.translateArt(group, 10, -1);
+    const hostapi::SegPoint moved = docs.segments(p, 0, 1)[0];
+    EXPECT_EQ(moved.anchor.x, 11);
+    EXPECT_EQ(moved.anchor.y, 1);
+    EXPECT_EQ(moved.in.x, 10);
+    EXPECT_EQ(moved.in.y, 0);
+    EXPECT_EQ(moved.out.x, 13);
+    EXPECT_EQ(moved.out.y, 3);
+    EXPECT_NE(docs.dump(doc).find("placed " + std::to_string(placed) + " at 15 5 size 10 20"),
+              std::string::npos);
+}
+
+// Each check names the operation and the rule; nothing changes when one fires.
+struct MisuseCase {
+    const char* name;
+    std::function<void(Documents&, hostapi::DocumentHandle, ArtHandle path, ArtHandle group)> call;
+    const char* text;
+};
+
+class MisuseChecks : public DocumentTest, public ::testing::WithParamInterface<MisuseCase> {};
+
+TEST_P(MisuseChecks, NameTheOperationAndTheRule) {
+    const ArtHandle p = path({{0, 0}, {10, 0}, {20, 0}});
+    const ArtHandle group = docs.addGroup(layer);
+    const std::string before = docs.dump(doc);
+    const std::string text = misuseText([&] { GetParam().call(docs, doc, p, group); });
+    EXPECT_NE(text.find(GetParam().text), std::string::npos) << text;
+    EXPECT_EQ(docs.dump(doc), before);
+}
+
+const ArtHandle nowhere = 999;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rules, MisuseChecks,
+    ::testing::Values(
+        MisuseCase{"UnknownArt", [](auto& d, auto, auto, auto) { d.setSegments(nowhere, 0, {}); },
+                   "setSegments: art 999 names no art"},
+        MisuseCase{"ZeroArt", [](auto& d, auto, auto, auto) { d.artKind(0); },
+                   "artKind: art 0 names no art"},
+        MisuseCase{"PathCallOnGroup",
+                   [](auto& d, auto, auto, auto g) { d.segmentCount(g); }, "is not a path"},
+        MisuseCase{"SetSegmentsPastTheEnd",
+                   [](auto& d, auto, auto p, auto) { d.setSegments(p, 2, polyline({{0, 0}, {1, 1}})); },
+                   "setSegments: points 2 to 4"},
+        MisuseCase{"NegativeFirst",
+                   [](auto& d, auto, auto p, auto) { d.segments(p, -1, 1); }, "segments: points -1"},
+        MisuseCase{"DeletePastTheEnd",
+                   [](auto& d, auto, auto p, auto) { d.deleteSegments(p, 1, 3); },
+                   "deleteSegments: points 1 to 4"},
+        MisuseCase{"NegativeCount",
+                   [](auto& d, auto, auto p, auto) { d.setSegmentCount(p, -1); },
+                   "setSegmentCount: count -1 is negative"},
+        MisuseCase{"IndexOutOfRange",
+                   [](auto& d, auto, auto p, auto) { d.segmentSelection(p, 3); },
+                   "segmentSelection: point 3 does not lie within the 3 points"},
+        MisuseCase{"TooManyPoints",
+                   [](auto& d, auto doc, auto, auto) {
+                       d.newPath(doc, std::vector<hostapi::SegPoint>(32768));
+                   },
+                   "newPath: 32768 points do not fit a path"},
+        MisuseCase{"NotFinite",
+                   [](auto& d, auto, auto p, auto) { d.translateArt(p, NAN, 0); },
+                   "translateArt: dx must be a finite number"},
+        MisuseCase{"UnknownDocument",
+                   [](auto& d, auto, auto, auto) { d.viewZoom(42); },
+                   "viewZoom: document 42 names no open document"},
+        MisuseCase{"ZoomNotPositive", [](auto& d, auto doc, auto, auto) { d.setZoom(doc, 0); },
+                   "setZoom: zoom"},
+        MisuseCase{"InsideAPath",
+                   [](auto& d, auto, auto p, auto) {
+                       d.newArt(ArtKind::path, PaintOrder::insideOnTop, p);
+                   },
+                   "newArt: art 2 is not a group"},
+        MisuseCase{"AboveALayer",
+                   [](auto& d, auto doc, auto, auto) {
+                       d.newArt(ArtKind::path, PaintOrder::above, d.currentLayerGroup(doc));
+                   },
+                   "is a layer's group"},
+        MisuseCase{"DisposeALayer",
+                   [](auto& d, auto doc, auto, auto) { d.disposeArt(d.currentLayerGroup(doc)); },
+                   "disposeArt: art 1 is a layer's group"},
+        MisuseCase{"SelectionBits",
+                   [](auto& d, auto, auto p, auto) { d.setSegmentSelection(p, 0, 8); },
+                   "setSegmentSelection: bits 8"},
+        MisuseCase{"UnknownHitRequest",
+                   [](auto& d, auto doc, auto, auto) { d.hitTest(doc, {0, 0}, 2, 1); },
+                   "hitTest: request 2"},
+        MisuseCase{"RollBackWithoutRecording", [](auto& d, auto, auto, auto) { d.rollBack(); },
+                   "rollBack: no recording is running"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace host::testing

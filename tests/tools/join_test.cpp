@@ -1,0 +1,297 @@
+// Joining two open paths in a real document: which ends meet, the turn limit, the merged and
+// dropped junction point, the point limit and the lone-point path.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "hdi/core/angle.h"
+#include "hdi/core/art.h"
+#include "hdi/core/art_path.h"
+#include "host/host_app.h"
+#include "support/kit_scope.h"
+#include "support/temp_folder.h"
+#include "trevale/join.h"
+
+using hdi::core::Angle;
+using hdi::core::ArtboardPoint;
+using hdi::core::ArtboardSegPoint;
+using hdi::core::ArtHandle;
+using hdi::core::ArtPath;
+
+namespace {
+
+// The line tool's parameters.
+constexpr double tolerance = 0.5;
+constexpr double maxTurn = 155;
+constexpr double smoothing = 35;
+constexpr double collinearTolerance = 0;
+
+const std::string tooManyPoints = "Joining paths would create too many points for one path object.";
+
+class JoinTest : public ::testing::Test {
+protected:
+    TempFolder profile;
+    host::HostApp app{host::HostOptions{.profileDir = profile.path()}};
+    KitScope scope{app};
+    hostapi::DocumentHandle document = app.documents().newDocument(800, 600);
+
+    // An open path through the given anchors, every control point retracted.
+    ArtHandle line(const std::vector<ArtboardPoint>& anchors) {
+        std::vector<hostapi::SegPoint> points;
+        for (const ArtboardPoint& anchor : anchors) {
+            const hostapi::Point p{anchor.x, anchor.y};
+            points.push_back({p, p, p, true});
+        }
+        return app.documents().addPath(app.documents().currentLayerGroup(document), points, false,
+                                       app.documents().defaultStyle());
+    }
+
+    static std::vector<ArtboardSegPoint> points(ArtHandle art) {
+        const ArtPath path(art);
+        return path.segments(0, path.segmentCount());
+    }
+
+    static std::vector<ArtboardPoint> anchors(ArtHandle art) {
+        std::vector<ArtboardPoint> result;
+        for (const ArtboardSegPoint& point : points(art)) {
+            result.push_back(point.anchor);
+        }
+        return result;
+    }
+
+    bool alerted(const std::string& text) const {
+        const std::vector<std::string>& lines = app.transcript();
+        return std::any_of(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find(text) != std::string::npos;
+        });
+    }
+};
+
+// A: (0, 0) to (100, 0). Each B meets one end of it; after the join A runs through the meeting
+// point into B, reversed as needed.
+TEST_F(JoinTest, EachPairOfEndsJoinsWithTheRightReversals) {
+    const struct {
+        std::vector<ArtboardPoint> b;
+        JoinEnds ends;
+        std::vector<ArtboardPoint> joined;
+    } cases[] = {
+        {{{0, 0}, {0, 50}}, JoinEnds::firstFirst, {{100, 0}, {0, 0}, {0, 50}}},
+        {{{100, 0}, {100, 50}}, JoinEnds::lastFirst, {{0, 0}, {100, 0}, {100, 50}}},
+        {{{0, 50}, {0, 0}}, JoinEnds::firstLast, {{100, 0}, {0, 0}, {0, 50}}},
+        {{{100, 50}, {100, 0}}, JoinEnds::lastLast, {{0, 0}, {100, 0}, {100, 50}}},
+    };
+    for (const auto& c : cases) {
+        ArtHandle a = line({{0, 0}, {100, 0}});
+        ArtHandle b = line(c.b);
+        const ArtHandle bBefore = b;
+        EXPECT_EQ(findJoinEnds(a, b, tolerance, maxTurn), c.ends);
+        ASSERT_TRUE(joinPaths(a, b, tolerance, maxTurn, smoothing, collinearTolerance));
+        EXPECT_EQ(b, 0u);
+        EXPECT_FALSE(app.artExists(bBefore));
+        EXPECT_EQ(anchors(a), c.joined) << static_cast<int>(c.ends);
+    }
+}
+
+TEST_F(JoinTest, EquallyNearEndsGoToTheEarlierCode) {
+    // A starts and ends at (0, 0); B starts there too: firstFirst beats lastFirst, so A turns.
+    ArtHandle a = line({{0, 0}, {50, 0}, {50, 50}, {0, 0}});
+    ArtHandle b = line({{0, 0}, {0, -50}});
+    EXPECT_EQ(findJoinEnds(a, b, tolerance, maxTurn), JoinEnds::firstFirst);
+    ASSERT_TRUE(joinPaths(a, b, tolerance, maxTurn, smoothing, collinearTolerance));
+    EXPECT_EQ(anchors(a),
+              (std::vector<ArtboardPoint>{{0, 0}, {50, 50}, {50, 0}, {0, 0}, {0, -50}}));
+}
+
+TEST_F(JoinTest, EndsMeetUpToTheToleranceInclusive) {
+    const ArtHandle a = line({{0, 0}, {100, 0}});
+    const struct {
+        double bStartX;
+        JoinEnds ends;
+    } cases[] = {{100.5, JoinEnds::lastFirst}, {100.5000001, JoinEnds::none}};
+    for (const auto& c : cases) {
+        const ArtHandle b = line({{c.bStartX, 0}, {c.bStartX, 50}});
+        EXPECT_EQ(findJoinEnds(a, b, tolerance, maxTurn), c.ends) << c.bStartX;
+    }
+}
+
+// A ends heading 0 degrees at (100, 0); B leaves from there at the given direction.
+TEST_F(JoinTest, SharpTurnsAreRefused) {
+    const struct {
+        double direction;
+        double turn;
+        bool joins;
+    } cases[] = {
+        {155.9, 155, true},
+        {-155.9, 155, true},
+        {156.5, 156, false},
+        {-156.5, 156, false},
+        {180, 180, false},
+        {90, 90, true},
+    };
+    for (const auto& c : cases) {
+        ArtHandle a = line({{0, 0}, {100, 0}});
+        ArtboardPoint end(100, 0);
+        end.move(50, Angle(c.direction, Angle::Unit::degrees));
+        ArtHandle b = line({{100, 0}, end});
+        EXPECT_EQ(junctionTurn(a, b, JoinEnds::lastFirst), c.turn) << c.direction;
+        const std::vector<ArtboardPoint> before = anchors(a);
+        EXPECT_EQ(joinPaths(a, b, tolerance, maxTurn, smoothing, collinearTolerance), c.joins)
+            << c.direction;
+        if (!c.joins) {
+            EXPECT_EQ(anchors(a), before);
+            EXPECT_TRUE(app.artExists(b));
+        }
+    }
+}
+
+// A: three points along y = 0 ending at (100, 0). Whether the junction point is dropped.
+TEST_F(JoinTest, JunctionPointDroppedOnlyWhenBothRunStraightOnExactly) {
+    const struct {
+        const char* what;
+        std::vector<ArtboardPoint> b;
+        std::size_t count;
+    } cases[] = {
+        {"same direction", {{100, 0}, {200, 0}}, 3},
+        {"any direction difference", {{100, 0}, {200, 0.0001}}, 4},
+        // Euclidean 0.5 merges, but 0.5 along x is not strictly within 0.5: not collinear.
+        {"exactly tolerance apart", {{100.5, 0}, {200, 0}}, 4},
+        {"nearer than tolerance", {{100.4, 0}, {200, 0}}, 3},
+    };
+    for (const auto& c : cases) {
+        ArtHandle a = line({{0, 0}, {50, 0}, {100, 0}});
+        ArtHandle b = line(c.b);
+        ASSERT_TRUE(appendPath(a, b, smoothing, tolerance, collinearTolerance)) << c.what;
+        const std::vector<ArtboardPoint> joined = anchors(a);
+        EXPECT_EQ(joined.size(), c.count) << c.what;
+        EXPECT_EQ(joined.back(), c.b.back()) << c.what;
+    }
+}
+
+TEST_F(JoinTest, CurvedEndBezierKeepsTheJunctionPoint) {
+    // A's last bezier bows out of line; B continues its chord exactly.
+    const hostapi::Point p0{0, 0}, p1{100, 0};
+    ArtHandle a = app.documents().addPath(app.documents().currentLayerGroup(document),
+                                          {{p0, p0, {30, -40}, true}, {p1, {70, -40}, p1, true}},
+                                          false, app.documents().defaultStyle());
+    ArtHandle b = line({{100, 0}, {200, 0}});
+    ASSERT_TRUE(appendPath(a, b, smoothing, tolerance, collinearTolerance));
+    EXPECT_EQ(anchors(a).size(), 3u);
+}
+
+TEST_F(JoinTest, LineToolJoinMergesOntoTheClickedAnchor) {
+    // A's incoming control point at its end is extended; B is a fresh line from that anchor.
+    const hostapi::Point p0{0, 0}, p1{100, 0};
+    ArtHandle a = app.documents().addPath(app.documents().currentLayerGroup(document),
+                                          {{p0, p0, {30, -40}, true}, {p1, {70, -40}, p1, true}},
+                                          false, app.documents().defaultStyle());
+    ArtHandle b = line({{100, 0}, {100, 60}});
+    ASSERT_TRUE(joinPaths(a, b, tolerance, maxTurn, smoothing, collinearTolerance));
+    const std::vector<ArtboardSegPoint> joined = points(a);
+    ASSERT_EQ(joined.size(), 3u);
+    // The out control point is retracted, so nothing is aligned.
+    EXPECT_EQ(joined[1], (ArtboardSegPoint{{100, 0}, {70, -40}, {100, 0}, false}));
+}
+
+TEST_F(JoinTest, ControlPointOnAsOldAnchorStaysThere) {
+    // A's in control point is retracted on (100, 0); B starts 0.4 further right. The merged
+    // anchor lies half-way, the in control point stays on A's old anchor.
+    ArtHandle a = line({{0, 0}, {100, 0}});
+    ArtHandle b = line({{100.4, 0}, {100.4, 50}});
+    ASSERT_TRUE(joinPaths(a, b, tolerance, maxTurn, smoothing, collinearTolerance));
+    const std::vector<ArtboardSegPoint> joined = points(a);
+    ASSERT_EQ(joined.size(), 3u);
+    EXPECT_EQ(joined[1].anchor, ArtboardPoint(100.2, 0));
+    EXPECT_EQ(joined[1].in, ArtboardPoint(100, 0));
+}
+
+TEST_F(JoinTest, FarApartPathsAreAppendedUnchanged) {
+    ArtHandle a = line({{0, 0}, {100, 0}});
+    ArtHandle b = line({{200, 0}, {300, 50}});
+    const std::vector<ArtboardSegPoint> expected = [&] {
+        std::vector<ArtboardSegPoint> all = points(a);
+        const std::vector<ArtboardSegPoint> fromB = points(b);
+        all.insert(all.end(), fromB.begin(), fromB.end());
+        return all;
+    }();
+    ASSERT_TRUE(appendPath(a, b, smoothing, tolerance, collinearTolerance));
+    EXPECT_EQ(points(a), expected);
+    EXPECT_EQ(b, 0u);
+}
+
+TEST_F(JoinTest, SameArtIsNotAppendedToItself) {
+    ArtHandle a = line({{0, 0}, {100, 0}});
+    ArtHandle same = a;
+    EXPECT_FALSE(appendPath(a, same, smoothing, tolerance, collinearTolerance));
+    EXPECT_EQ(anchors(a), (std::vector<ArtboardPoint>{{0, 0}, {100, 0}}));
+    EXPECT_TRUE(app.artExists(a));
+}
+
+// A zigzag of `count` points ending at (count - 1, y); its last bezier is never in line with a
+// horizontal B, so the junction point stays.
+std::vector<ArtboardPoint> zigzag(int count) {
+    std::vector<ArtboardPoint> result;
+    for (int i = 0; i < count; ++i) {
+        result.push_back({static_cast<double>(i), static_cast<double>(i % 2)});
+    }
+    return result;
+}
+
+TEST_F(JoinTest, JoinedPathHoldsAtMost32000Points) {
+    {
+        ArtHandle a = line(zigzag(31999));
+        const ArtboardPoint end = anchors(a).back();
+        ArtHandle b = line({end, {end.x + 10, end.y}});
+        ASSERT_TRUE(joinPaths(a, b, tolerance, maxTurn, smoothing, collinearTolerance));
+        EXPECT_EQ(ArtPath(a).segmentCount(), 32000);
+        EXPECT_FALSE(alerted(tooManyPoints));
+    }
+    {
+        ArtHandle a = line(zigzag(32000));
+        const std::vector<ArtboardSegPoint> before = points(a);
+        const ArtboardPoint end = before.back().anchor;
+        ArtHandle b = line({end, {end.x + 10, end.y}});
+        const ArtHandle bBefore = b;
+        EXPECT_FALSE(joinPaths(a, b, tolerance, maxTurn, smoothing, collinearTolerance));
+        EXPECT_TRUE(alerted(tooManyPoints));
+        EXPECT_EQ(points(a), before);
+        EXPECT_EQ(b, bBefore);
+        EXPECT_EQ(anchors(b), (std::vector<ArtboardPoint>{end, {end.x + 10, end.y}}));
+    }
+}
+
+// A lone point has no direction of travel: any line from it joins (turn 0), and the junction is
+// never collinear, so the lone point's anchor is merged into the line and kept.
+TEST_F(JoinTest, LonePointJoinsALineInAnyDirection) {
+    for (const ArtboardPoint end : {ArtboardPoint(200, 100), ArtboardPoint(0, 100),
+                                    ArtboardPoint(100, 0), ArtboardPoint(100, 200)}) {
+        ArtHandle a = line({{100, 100}});
+        ArtHandle b = line({{100, 100}, end});
+        Angle start = Angle(7, Angle::Unit::degrees), finish = start;
+        pathEndTangents(a, start, finish);
+        EXPECT_EQ(start, Angle::zero());
+        EXPECT_EQ(finish, Angle::zero());
+        EXPECT_EQ(junctionTurn(a, b, JoinEnds::firstFirst), 0);
+        EXPECT_EQ(findJoinEnds(a, b, tolerance, maxTurn), JoinEnds::firstFirst);
+        ASSERT_TRUE(joinPaths(a, b, tolerance, maxTurn, smoothing, collinearTolerance));
+        EXPECT_EQ(anchors(a), (std::vector<ArtboardPoint>{{100, 100}, end}));
+    }
+}
+
+TEST_F(JoinTest, LonePointAtTheEndOfALineMergesIntoIt) {
+    ArtHandle a = line({{0, 0}, {100, 0}});
+    ArtHandle b = line({{100, 0}});
+    EXPECT_EQ(findJoinEnds(a, b, tolerance, maxTurn), JoinEnds::lastFirst);
+    ASSERT_TRUE(joinPaths(a, b, tolerance, maxTurn, smoothing, collinearTolerance));
+    EXPECT_EQ(anchors(a), (std::vector<ArtboardPoint>{{0, 0}, {100, 0}}));
+}
+
+TEST_F(JoinTest, EndTangentsOfNoArtAreLeftAlone) {
+    Angle start = Angle(7, Angle::Unit::degrees), end = Angle(9, Angle::Unit::degrees);
+    pathEndTangents(0, start, end);
+    EXPECT_EQ(start, Angle(7, Angle::Unit::degrees));
+    EXPECT_EQ(end, Angle(9, Angle::Unit::degrees));
+}
+
+}  // namespace
