@@ -46,19 +46,13 @@ double boxDistance(const Bezier& p, Point location) {
     return std::hypot(dx, dy);
 }
 
-// Flat: both control points lie within eps of the chord and do not reach past its ends, so the
-// piece is the chord to within eps.
-bool isFlat(const Bezier& p, double eps) {
-    const double dx = p[3].x - p[0].x, dy = p[3].y - p[0].y;
-    const double length = std::hypot(dx, dy);
-    if (length <= eps) return distance(p[1], p[0]) <= eps && distance(p[2], p[0]) <= eps;
-    for (int i : {1, 2}) {
-        const double rx = p[i].x - p[0].x, ry = p[i].y - p[0].y;
-        const double across = std::abs(rx * dy - ry * dx) / length;
-        const double along = (rx * dx + ry * dy) / length;
-        if (across > eps || along < -eps || along > length + eps) return false;
-    }
-    return true;
+// Straight and evenly paced: the control points lie within eps of the thirds of the chord, so
+// the piece at u is within eps of the chord's point at u and a point found on the chord maps
+// straight back to a parameter. (Flatness alone would not do: with a retracted handle the curve
+// runs along its chord at a very uneven pace.)
+bool isLinear(const Bezier& p, double eps) {
+    return distance(p[1], lerp(p[0], p[3], 1.0 / 3)) <= eps &&
+           distance(p[2], lerp(p[0], p[3], 2.0 / 3)) <= eps;
 }
 
 struct Search {
@@ -78,7 +72,7 @@ struct Search {
     }
 
     void visit(const Piece& piece, int depth) {
-        if (depth >= maxDepth || isFlat(piece.p, eps)) {
+        if (depth >= maxDepth || isLinear(piece.p, eps)) {
             const Point a = piece.p[0], b = piece.p[3];
             const double dx = b.x - a.x, dy = b.y - a.y, lengthSquared = dx * dx + dy * dy;
             double u = 0;

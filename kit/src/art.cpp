@@ -49,7 +49,9 @@ Art::Art(ArtType type, PaintOrder order, const Art* reference) {
     handle_ = host.newArt(toHost(type), hostOrder, referenceHandle);
 }
 
-ArtPath Art::path() const { return ArtPath(handle_); }
+ArtPath Art::path() const {
+    return ArtPath(handle_);
+}
 
 ArtType Art::artType() const {
     switch (internal::host("Art::artType").artKind(handle_)) {
@@ -68,7 +70,9 @@ void Art::dispose() {
     handle_ = 0;
 }
 
-void Art::select() { internal::host("Art::select").selectArt(handle_, true); }
+void Art::select() {
+    internal::host("Art::select").selectArt(handle_, true);
+}
 
 void Art::moveBetween(ArtboardPoint to, ArtboardPoint from) {
     if (to == from) {

@@ -6,8 +6,12 @@
 namespace hdi::core {
 namespace {
 
-ArtboardPoint fromHost(hostapi::Point point) { return {point.x, point.y}; }
-hostapi::Point toHost(ArtboardPoint point) { return {point.x, point.y}; }
+ArtboardPoint fromHost(hostapi::Point point) {
+    return {point.x, point.y};
+}
+hostapi::Point toHost(ArtboardPoint point) {
+    return {point.x, point.y};
+}
 
 ArtboardSegPoint fromHost(const hostapi::SegPoint& point) {
     return {fromHost(point.anchor), fromHost(point.in), fromHost(point.out), point.corner};
@@ -92,13 +96,17 @@ void ArtPath::setSegments(std::int16_t first, const std::vector<ArtboardSegPoint
     internal::host("ArtPath::setSegments").setSegments(handle_, first, hostPoints);
 }
 
-void ArtPath::reverse() { internal::host("ArtPath::reverse").reversePath(handle_); }
+void ArtPath::reverse() {
+    internal::host("ArtPath::reverse").reversePath(handle_);
+}
 
 void ArtPath::setClosed(bool closed) {
     internal::host("ArtPath::setClosed").setClosed(handle_, closed);
 }
 
-bool ArtPath::isClosed() const { return internal::host("ArtPath::isClosed").isClosed(handle_); }
+bool ArtPath::isClosed() const {
+    return internal::host("ArtPath::isClosed").isClosed(handle_);
+}
 
 void ArtPath::setStyle(const PathStyle& style) {
     internal::host("ArtPath::setStyle").setPathStyle(handle_, internal::toHost(style));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "documents_fixture.h"
 
 namespace host::testing {
@@ -73,22 +75,22 @@ TEST_P(NewArtOrder, PlacesNewArtRelativeToItsReference) {
                                   GetParam().tree);
 }
 
-constexpr const char* a = "    placed 2 at 0 0 size 1 1 selected 0\n";
-constexpr const char* b = "      placed 4 at 0 0 size 2 2 selected 0\n";
+constexpr const char* placedA = "    placed 2 at 0 0 size 1 1 selected 0\n";
+constexpr const char* placedB = "      placed 4 at 0 0 size 2 2 selected 0\n";
 
 INSTANTIATE_TEST_SUITE_P(
     PaintOrders, NewArtOrder,
     ::testing::Values(
         OrderCase{PaintOrder::above, false,
-                  (std::string(a) + "    group 5\n    group 3\n" + b)},
+                  (std::string(placedA) + "    group 5\n    group 3\n" + placedB)},
         OrderCase{PaintOrder::below, false,
-                  (std::string("    group 5\n") + a + "    group 3\n" + b)},
+                  (std::string("    group 5\n") + placedA + "    group 3\n" + placedB)},
         OrderCase{PaintOrder::above, true,
-                  (std::string(a) + "    group 3\n" + b + "    group 5\n")},
+                  (std::string(placedA) + "    group 3\n" + placedB + "    group 5\n")},
         OrderCase{PaintOrder::insideOnTop, true,
-                  (std::string(a) + "    group 3\n" + b + "      group 5\n")},
+                  (std::string(placedA) + "    group 3\n" + placedB + "      group 5\n")},
         OrderCase{PaintOrder::insideOnBottom, true,
-                  (std::string(a) + "    group 3\n      group 5\n" + b)}));
+                  (std::string(placedA) + "    group 3\n      group 5\n" + placedB)}));
 
 TEST_F(DocumentTest, ReorderMovesArtAndRefusesToPutItInsideItself) {
     const ArtHandle a = path({{0, 0}, {10, 0}});
@@ -211,7 +213,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "hitTest: request 2"},
         MisuseCase{"RollBackWithoutRecording", [](auto& d, auto, auto, auto) { d.rollBack(); },
                    "rollBack: no recording is running"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace host::testing

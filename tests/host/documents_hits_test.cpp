@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {0, 0}},
         StraightCase{"NothingReturnsTheLocation", {50, 50}, both, 2, 1, HitKind::nothing, -1,
                      {50, 50}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 // Curves where the nearest point must be found exactly, checked against a dense brute-force scan.
 struct CurveCase {
@@ -115,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         CurveCase{"PastTheEndOfAnOvershootingCurve",
                   {{{0, 0}, {200, 0}, {-100, 0}, {100, 0}}},
                   {130, 1}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(DocumentTest, ClosedPathsAreHitOnTheirClosingSegment) {
     const auto square = path({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true);

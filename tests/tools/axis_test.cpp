@@ -1,12 +1,13 @@
 // The axis constraint of both tools' drags: which drawing direction a drag goes to, the two
 // modifier alternatives and the end point that results.
+#include "trevale/axis.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "hdi/core/angle.h"
 #include "hdi/core/artboard_point.h"
-#include "trevale/axis.h"
 #include "trevale/globals.h"
 
 using hdi::core::Angle;
@@ -14,11 +15,13 @@ using hdi::core::ArtboardPoint;
 
 namespace {
 
-Angle degrees(double value) { return Angle(value, Angle::Unit::degrees); }
+Angle degrees(double value) {
+    return Angle(value, Angle::Unit::degrees);
+}
 
 // Every test starts and ends with fresh global state: isometric axes, no modifier held.
 class AxisTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { theGlobals = mvGlobals(); }
     void TearDown() override { theGlobals = mvGlobals(); }
 
@@ -86,9 +89,9 @@ TEST_F(AxisTest, ShiftHoldsToMultiplesOf45WithHalfWayTowardZero) {
     const struct {
         double drag, expected;
     } cases[] = {
-        {22.5, 0},    {67.5, 45},     {112.5, 90},     {157.5, 135},   {-22.5, 0},
-        {-67.5, -45}, {-112.5, -90},  {-157.5, -135},  {157.6, 180},   {-157.6, 180},
-        {-180, 180},  {180, 180},     {22.6, 45},      {-22.6, -45},   {10, 0},
+        {22.5, 0},    {67.5, 45},    {112.5, 90},    {157.5, 135}, {-22.5, 0},
+        {-67.5, -45}, {-112.5, -90}, {-157.5, -135}, {157.6, 180}, {-157.6, 180},
+        {-180, 180},  {180, 180},    {22.6, 45},     {-22.6, -45}, {10, 0},
     };
     for (const auto& c : cases) {
         EXPECT_NEAR(degrees(c.drag).snappedTo45().degrees(), c.expected, 1e-9) << c.drag;

@@ -12,7 +12,9 @@ using hdi::core::ArtboardSegPoint;
 
 namespace {
 
-ArtboardSegPoint retracted(ArtboardPoint anchor) { return {anchor, anchor, anchor, true}; }
+ArtboardSegPoint retracted(ArtboardPoint anchor) {
+    return {anchor, anchor, anchor, true};
+}
 
 TEST(MergeSegPoints, AnchorHalfWayWithFirstOutAndSecondIn) {
     const ArtboardSegPoint first{{0, 0}, {-5, 1}, {4, 4}, true};
@@ -39,7 +41,9 @@ TEST(MergeSegPoints, ControlPointRetractedOnOneOnlyStaysWhereItIs) {
     EXPECT_EQ(merged.out, ArtboardPoint(0.2, 0));
 }
 
-TEST(Midpoint, IsHalfWay) { EXPECT_EQ(midpoint({-2, 4}, {6, 1}), ArtboardPoint(2, 2.5)); }
+TEST(Midpoint, IsHalfWay) {
+    EXPECT_EQ(midpoint({-2, 4}, {6, 1}), ArtboardPoint(2, 2.5));
+}
 
 // A point whose in control point lies 10 to the left of its anchor (the curve arrives heading
 // 0 degrees) and whose out control point leaves at `bend` degrees, 20 away.

@@ -1,5 +1,7 @@
 // Joining two open paths in a real document: which ends meet, the turn limit, the merged and
 // dropped junction point, the point limit and the lone-point path.
+#include "trevale/join.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,7 +14,6 @@
 #include "host/host_app.h"
 #include "support/kit_scope.h"
 #include "support/temp_folder.h"
-#include "trevale/join.h"
 
 using hdi::core::Angle;
 using hdi::core::ArtboardPoint;
@@ -31,7 +32,7 @@ constexpr double collinearTolerance = 0;
 const std::string tooManyPoints = "Joining paths would create too many points for one path object.";
 
 class JoinTest : public ::testing::Test {
-protected:
+  protected:
     TempFolder profile;
     host::HostApp app{host::HostOptions{.profileDir = profile.path()}};
     KitScope scope{app};
@@ -123,12 +124,8 @@ TEST_F(JoinTest, SharpTurnsAreRefused) {
         double turn;
         bool joins;
     } cases[] = {
-        {155.9, 155, true},
-        {-155.9, 155, true},
-        {156.5, 156, false},
-        {-156.5, 156, false},
-        {180, 180, false},
-        {90, 90, true},
+        {155.9, 155, true}, {-155.9, 155, true}, {156, 156, false},
+        {-156, 156, false}, {180, 180, false},   {90, 90, true},
     };
     for (const auto& c : cases) {
         ArtHandle a = line({{0, 0}, {100, 0}});

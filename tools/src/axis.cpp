@@ -9,7 +9,9 @@ using hdi::core::ArtboardPoint;
 
 namespace {
 
-Angle degrees(double value) { return Angle(value, Angle::Unit::degrees); }
+Angle degrees(double value) {
+    return Angle(value, Angle::Unit::degrees);
+}
 
 // The six drawing directions in the order in which they are compared; built afresh at every use
 // so that a change of the axes between two drag events takes effect at once.

@@ -1,10 +1,11 @@
 // Joining two open paths into one.
+#include "trevale/join.h"
+
 #include <vector>
 
 #include "hdi/core/alerts.h"
 #include "hdi/core/art.h"
 #include "hdi/core/bezier.h"
-#include "trevale/join.h"
 
 using hdi::core::Angle;
 using hdi::core::Art;

@@ -14,7 +14,9 @@ using hdi::core::ArtPath;
 
 namespace {
 
-bool hasBezier(ArtHandle art) { return Art(art).path().bezierCount() > 0; }
+bool hasBezier(ArtHandle art) {
+    return Art(art).path().bezierCount() > 0;
+}
 
 }  // namespace
 

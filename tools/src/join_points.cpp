@@ -7,7 +7,9 @@ using hdi::core::Angle;
 using hdi::core::ArtboardPoint;
 using hdi::core::ArtboardSegPoint;
 
-ArtboardPoint midpoint(ArtboardPoint p, ArtboardPoint q) { return (p + q) / 2; }
+ArtboardPoint midpoint(ArtboardPoint p, ArtboardPoint q) {
+    return (p + q) / 2;
+}
 
 ArtboardSegPoint mergeSegPoints(const ArtboardSegPoint& first, const ArtboardSegPoint& second) {
     ArtboardSegPoint merged;

@@ -24,7 +24,7 @@ enum class PaintOrder : int {
 };
 
 class Art {
-public:
+  public:
     // Names existing art; the handle is checked when the art is used.
     explicit Art(ArtHandle handle) : handle_(handle) {}
     // Creates new, empty art of the given type placed relative to reference. Without reference
@@ -45,7 +45,7 @@ public:
     // Moves the art by to - from; nothing happens when the two points are equal.
     void moveBetween(ArtboardPoint to, ArtboardPoint from);
 
-private:
+  private:
     ArtHandle handle_ = 0;
 };
 

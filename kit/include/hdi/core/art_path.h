@@ -27,7 +27,7 @@ enum SegmentSelectionCode : int {
 };
 
 class ArtPath {
-public:
+  public:
     explicit ArtPath(ArtHandle handle) : handle_(handle) {}
 
     ArtHandle hostHandle() const { return handle_; }
@@ -66,7 +66,7 @@ public:
     // A SegmentSelectionCode for the point at index.
     int segmentSelection(std::int16_t index) const;
 
-private:
+  private:
     ArtHandle handle_ = 0;
 };
 

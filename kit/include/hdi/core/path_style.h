@@ -10,7 +10,7 @@
 namespace hdi::core {
 
 class ArtColor {
-public:
+  public:
     enum class Kind : int { none = 0, gray = 1, rgb = 2 };
 
     // Gray, value 1.0: full black.
@@ -28,7 +28,7 @@ public:
 
     bool operator==(const ArtColor& other) const = default;
 
-private:
+  private:
     Kind kind_ = Kind::gray;
     double gray_ = 1.0;
     double red_ = 0, green_ = 0, blue_ = 0;

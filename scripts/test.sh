@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Builds the whole suite twice, a normal build and an AddressSanitizer + UndefinedBehaviorSanitizer
+# build in its own folder, and runs it in both.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+
+run_suite() {
+  local folder=$1; shift
+  cmake -S . -B "$folder" -G Ninja "$@" >/dev/null
+  cmake --build "$folder"
+  ctest --test-dir "$folder" --output-on-failure -j "$(nproc)"
+}
+
+run_suite build/debug -DCMAKE_BUILD_TYPE=Debug
+ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DTREVALE_SANITIZE=ON
+echo "all tests passed in both builds"

@@ -1,0 +1,45 @@
+#include "mv/text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct NumberCase {
+    double value;
+    std::int16_t count;
+    const char* text;
+};
+
+TEST(NumberToText, WritesTheCountOfDecimalsOrTheDefaultForm) {
+    const NumberCase cases[] = {
+        {23, -1, "23"},         {7, 0, "7"},
+        {2.5, 3, "2.500"},      {1.0 / 3.0, 12, "0.33333333"},
+        {-30, -1, "-30"},       {0.1, -1, "0.1"},
+        {1234567, -1, "1.23457e+06"}, {0.00001, -1, "1e-05"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(numberToText(c.value, c.count), c.text) << c.value << " with " << c.count;
+    }
+}
+
+struct ReplaceCase {
+    const char* text;
+    const char* from;
+    const char* to;
+    const char* result;
+};
+
+TEST(ReplaceAll, ReplacesLeftToRightWithoutSearchingWhatItInserted) {
+    const ReplaceCase cases[] = {
+        {"one\ntwo\nthree", "\n", "; ", "one; two; three"},
+        {"xx", "x", "xy", "xyxy"},
+        {"aaa", "aa", "b", "ba"},
+        {"nothing here", "zz", "y", "nothing here"},
+        {"keep", "", "y", "keep"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(replaceAll(c.text, c.from, c.to), c.result) << c.text;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,32 @@
+// A stand-in host with its own profile folder, loading the real plug-in module (or copies of it
+// under other file names, which behave as other plug-ins of the same maker).
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "host/host_app.h"
+#include "support/temp_folder.h"
+
+namespace testing_support {
+
+class ModuleHost {
+public:
+    explicit ModuleHost(int majorVersion = 23);
+
+    host::HostApp& app() { return *app_; }
+    // Loads the built module, or a copy of it named copyName + ".aip".
+    hostapi::PluginRef load(const std::string& copyName = "");
+    // Shuts the host down and starts a new one on the same profile folder.
+    void restart(int majorVersion = 23);
+    std::filesystem::path profile() const { return folder_.path() / "profile"; }
+
+private:
+    TempFolder folder_;
+    std::unique_ptr<host::HostApp> app_;
+};
+
+}  // namespace testing_support
+
+using testing_support::ModuleHost;
