@@ -104,7 +104,14 @@ void ArtStore::rollBack() {
     // does not matter for the result; going backwards keeps it the plain undo order.
     for (auto it = artBefore_.rbegin(); it != artBefore_.rend(); ++it) {
         if (it->second) {
-            art_.insert_or_assign(it->first, std::move(*it->second));
+            // Copied into the live node, not moved: the live node keeps its buffers, so a big
+            // layer's children list is not reallocated at every event of a drag.
+            auto live = art_.find(it->first);
+            if (live != art_.end()) {
+                live->second = *it->second;
+            } else {
+                art_.emplace(it->first, std::move(*it->second));
+            }
         } else {
             art_.erase(it->first);
         }

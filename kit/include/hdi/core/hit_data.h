@@ -4,12 +4,11 @@
 #include <cstdint>
 #include <memory>
 
+#include "hdi/core/art.h"
 #include "hdi/core/artboard_point.h"
 #include "hdi/core/host_handles.h"
 
 namespace hdi::core {
-
-class Art;
 
 // Kinds of hit, as hitType reports them.
 enum HitType : int {
@@ -25,7 +24,7 @@ enum HitRequest : int {
 };
 
 class HitData {
-public:
+  public:
     HitData(HitType type, ArtHandle art, std::int16_t segmentIndex, ArtboardPoint point);
 
     bool isHit() const { return type_ != NoHitType; }
@@ -37,7 +36,7 @@ public:
     // The hit point, or the tested location when nothing was hit.
     ArtboardPoint point() const { return point_; }
 
-private:
+  private:
     HitType type_;
     ArtHandle art_;
     std::int16_t index_;
