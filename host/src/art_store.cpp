@@ -88,9 +88,8 @@ void ArtStore::keepDocument(DocumentHandle document) {
         if (kept == document) return;  // a handful at most: a list is faster than a set
     }
     auto it = documents_.find(document);
-    documentBefore_.emplace_back(document, it == documents_.end()
-                                               ? std::nullopt
-                                               : std::optional<DocumentState>(it->second));
+    documentBefore_.emplace_back(
+        document, it == documents_.end() ? std::nullopt : std::optional<DocumentState>(it->second));
 }
 
 void ArtStore::startRecording() {
@@ -99,7 +98,9 @@ void ArtStore::startRecording() {
 }
 
 void ArtStore::rollBack() {
-    if (!recording_) misuse("rollBack", "no recording is running");
+    // Without a recording nothing was kept, so there is nothing to take back: a gesture of a
+    // mouse-down and a mouse-up alone asks for its (empty) preview to go as well.
+    if (!recording_) return;
     // Each handle holds one before-image, taken at its first change, so the order of restoring
     // does not matter for the result; going backwards keeps it the plain undo order.
     for (auto it = artBefore_.rbegin(); it != artBefore_.rend(); ++it) {

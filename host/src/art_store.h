@@ -53,8 +53,8 @@ struct DocumentState {
 };
 
 class ArtStore {
-public:
-    // --- Reading; op names the caller's operation in a Misuse text ---------------------------------
+  public:
+    // Reading; op names the caller's operation in a Misuse text.
     const Node* find(hostapi::ArtHandle art) const;
     const Node& art(std::string_view op, hostapi::ArtHandle art) const;
     const Node& path(std::string_view op, hostapi::ArtHandle path) const;
@@ -63,7 +63,7 @@ public:
     const std::map<hostapi::DocumentHandle, DocumentState>& documents() const { return documents_; }
     hostapi::DocumentHandle current() const { return current_; }
 
-    // --- Changing; each keeps a before-image while recording ---------------------------------------
+    // Changing; each keeps a before-image while recording.
     Node& change(hostapi::ArtHandle art);  // the art must exist
     // Gives node a fresh handle and stores it; the caller links it into its parent.
     hostapi::ArtHandle create(Node node);
@@ -72,13 +72,13 @@ public:
     hostapi::DocumentHandle createDocument(DocumentState state);
     void setCurrent(hostapi::DocumentHandle document);
 
-    // --- Journal -------------------------------------------------------------------------------------
+    // The journal.
     void startRecording();
     void rollBack();
     void stopRecording();
     bool isRecording() const { return recording_; }
 
-private:
+  private:
     void keepArt(hostapi::ArtHandle art);
     void keepDocument(hostapi::DocumentHandle document);
 

@@ -14,8 +14,12 @@ namespace {
 constexpr int maxDepth = 48;
 constexpr int newtonSteps = 8;
 
-Point lerp(Point a, Point b, double u) { return {a.x + (b.x - a.x) * u, a.y + (b.y - a.y) * u}; }
-double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+Point lerp(Point a, Point b, double u) {
+    return {a.x + (b.x - a.x) * u, a.y + (b.y - a.y) * u};
+}
+double distance(Point a, Point b) {
+    return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 struct Piece {
     Bezier p;
@@ -84,7 +88,8 @@ struct Search {
             return;
         }
         auto [left, right] = split(piece);
-        double leftBound = boxDistance(left.p, location), rightBound = boxDistance(right.p, location);
+        double leftBound = boxDistance(left.p, location),
+               rightBound = boxDistance(right.p, location);
         if (rightBound < leftBound) {
             std::swap(left, right);
             std::swap(leftBound, rightBound);
@@ -102,8 +107,9 @@ struct Search {
                                 t * t * (p[3].x - p[2].x)),
                            3 * (s * s * (p[1].y - p[0].y) + 2 * s * t * (p[2].y - p[1].y) +
                                 t * t * (p[3].y - p[2].y))};
-            const Point d2{6 * (s * (p[2].x - 2 * p[1].x + p[0].x) + t * (p[3].x - 2 * p[2].x + p[1].x)),
-                           6 * (s * (p[2].y - 2 * p[1].y + p[0].y) + t * (p[3].y - 2 * p[2].y + p[1].y))};
+            const Point d2{
+                6 * (s * (p[2].x - 2 * p[1].x + p[0].x) + t * (p[3].x - 2 * p[2].x + p[1].x)),
+                6 * (s * (p[2].y - 2 * p[1].y + p[0].y) + t * (p[3].y - 2 * p[2].y + p[1].y))};
             const double rx = best->point.x - location.x, ry = best->point.y - location.y;
             const double f = rx * d1.x + ry * d1.y;
             const double df = d1.x * d1.x + d1.y * d1.y + rx * d2.x + ry * d2.y;

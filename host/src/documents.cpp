@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "art_store.h"
 #include "art_tree.h"
@@ -48,16 +49,29 @@ void translateTree(detail::ArtStore& store, ArtHandle art, double dx, double dy)
     }
 }
 
+void collectInPaintOrder(const detail::ArtStore& store, const Node& group,
+                         std::vector<ArtHandle>& out) {
+    for (ArtHandle child : group.children) {
+        out.push_back(child);
+        const Node& node = *store.find(child);
+        if (node.kind == ArtKind::group) collectInPaintOrder(store, node, out);
+    }
+}
+
 }  // namespace
 
 Documents::Documents() : store_(std::make_unique<detail::ArtStore>()) {}
 Documents::~Documents() = default;
 
-// --- Documents -----------------------------------------------------------------------------------
+// Documents.
 
-DocumentHandle Documents::currentDocument() const { return store_->current(); }
+DocumentHandle Documents::currentDocument() const {
+    return store_->current();
+}
 
-int Documents::documentCount() const { return static_cast<int>(store_->documents().size()); }
+int Documents::documentCount() const {
+    return static_cast<int>(store_->documents().size());
+}
 
 double Documents::viewZoom(DocumentHandle document) const {
     return store_->document("viewZoom", document).zoom;
@@ -99,12 +113,12 @@ ArtHandle Documents::addLayer(DocumentHandle document, const std::string& name) 
     return group;
 }
 
-// --- Art -----------------------------------------------------------------------------------------
+// Art.
 
 ArtHandle Documents::newArt(ArtKind kind, PaintOrder order, ArtHandle reference) {
     if (kind != ArtKind::group && kind != ArtKind::path && kind != ArtKind::placed) {
-        detail::misuse("newArt", "art kind " + std::to_string(static_cast<int>(kind)) +
-                                     " is unknown");
+        detail::misuse("newArt",
+                       "art kind " + std::to_string(static_cast<int>(kind)) + " is unknown");
     }
     const detail::Slot slot = detail::slotFor(*store_, "newArt", order, reference);
     Node node = newNode(kind, store_->find(reference)->document);
@@ -114,7 +128,8 @@ ArtHandle Documents::newArt(ArtKind kind, PaintOrder order, ArtHandle reference)
     return art;
 }
 
-ArtHandle Documents::newPath(DocumentHandle document, const std::vector<hostapi::SegPoint>& points) {
+ArtHandle Documents::newPath(DocumentHandle document,
+                             const std::vector<hostapi::SegPoint>& points) {
     store_->document("newPath", document);
     detail::checkPoints("newPath", points);
     return addPath(currentLayerGroup(document), points, false, defaultStyle());
@@ -130,9 +145,13 @@ void Documents::disposeArt(ArtHandle art) {
     detail::eraseTree(*store_, art);
 }
 
-bool Documents::artExists(ArtHandle art) const { return store_->find(art) != nullptr; }
+bool Documents::artExists(ArtHandle art) const {
+    return store_->find(art) != nullptr;
+}
 
-ArtKind Documents::artKind(ArtHandle art) const { return store_->art("artKind", art).kind; }
+ArtKind Documents::artKind(ArtHandle art) const {
+    return store_->art("artKind", art).kind;
+}
 
 void Documents::translateArt(ArtHandle art, double dx, double dy) {
     store_->art("translateArt", art);
@@ -144,26 +163,24 @@ void Documents::translateArt(ArtHandle art, double dx, double dy) {
 void Documents::reorderArt(ArtHandle art, PaintOrder order, ArtHandle reference) {
     const Node& node = store_->art("reorderArt", art);
     if (node.parent == 0) {
-        detail::misuse("reorderArt", "art " + std::to_string(art) +
-                                         " is a layer's group: it cannot be moved");
+        detail::misuse("reorderArt",
+                       "art " + std::to_string(art) + " is a layer's group: it cannot be moved");
     }
     const Node& ref = store_->art("reorderArt", reference);
     if (ref.document != node.document) {
         detail::misuse("reorderArt", "art " + std::to_string(art) + " and reference " +
-                                         std::to_string(reference) +
-                                         " lie in different documents");
+                                         std::to_string(reference) + " lie in different documents");
     }
     if (detail::isWithin(*store_, reference, art)) {
-        detail::misuse("reorderArt", "reference " + std::to_string(reference) +
-                                         " is art " + std::to_string(art) +
-                                         " itself or lies inside it");
+        detail::misuse("reorderArt", "reference " + std::to_string(reference) + " is art " +
+                                         std::to_string(art) + " itself or lies inside it");
     }
     detail::slotFor(*store_, "reorderArt", order, reference);  // checks before anything changes
     detail::unlink(*store_, art);
     detail::link(*store_, art, detail::slotFor(*store_, "reorderArt", order, reference));
 }
 
-// --- Fixtures ------------------------------------------------------------------------------------
+// Fixtures.
 
 ArtHandle Documents::addPath(ArtHandle parent, const std::vector<hostapi::SegPoint>& points,
                              bool closed, const hostapi::PathStyle& style) {
@@ -203,6 +220,14 @@ ArtHandle Documents::addPlaced(ArtHandle parent, hostapi::Point topLeft, double 
     return art;
 }
 
+std::vector<ArtHandle> Documents::artInPaintOrder(DocumentHandle document) const {
+    std::vector<ArtHandle> out;
+    for (const detail::Layer& layer : store_->document("artInPaintOrder", document).layers) {
+        collectInPaintOrder(*store_, *store_->find(layer.group), out);
+    }
+    return out;
+}
+
 hostapi::PathStyle Documents::defaultStyle() const {
     hostapi::PathStyle style;
     style.fill.paint = true;
@@ -218,11 +243,19 @@ hostapi::PathStyle Documents::defaultStyle() const {
     return style;
 }
 
-// --- Journal -------------------------------------------------------------------------------------
+// Journal.
 
-void Documents::startRecording() { store_->startRecording(); }
-void Documents::rollBack() { store_->rollBack(); }
-void Documents::stopRecording() { store_->stopRecording(); }
-bool Documents::isRecording() const { return store_->isRecording(); }
+void Documents::startRecording() {
+    store_->startRecording();
+}
+void Documents::rollBack() {
+    store_->rollBack();
+}
+void Documents::stopRecording() {
+    store_->stopRecording();
+}
+bool Documents::isRecording() const {
+    return store_->isRecording();
+}
 
 }  // namespace host

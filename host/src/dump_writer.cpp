@@ -57,7 +57,9 @@ std::string style(const hostapi::PathStyle& s) {
     return out + "] offset " + number(s.stroke.dashOffset);
 }
 
-std::string point(hostapi::Point p) { return number(p.x) + " " + number(p.y); }
+std::string point(hostapi::Point p) {
+    return number(p.x) + " " + number(p.y);
+}
 
 void dumpArt(const ArtStore& store, const Node& node, int depth, std::string& out) {
     const std::string indent(static_cast<std::size_t>(2 * depth), ' ');
@@ -77,15 +79,14 @@ void dumpArt(const ArtStore& store, const Node& node, int depth, std::string& ou
                 const hostapi::SegPoint& p = node.points[i];
                 out += indent + "  point " + std::to_string(i) + " anchor " + point(p.anchor) +
                        " in " + point(p.in) + " out " + point(p.out) + " corner " +
-                       std::to_string(p.corner) + " selected " +
-                       std::to_string(node.selection[i]) + "\n";
+                       std::to_string(p.corner) + " selected " + std::to_string(node.selection[i]) +
+                       "\n";
             }
             break;
         case hostapi::ArtKind::placed:
-            out += indent + "placed " + std::to_string(node.handle) + " at " +
-                   point(node.topLeft) + " size " + number(node.width) + " " +
-                   number(node.height) + " selected " + std::to_string(node.placedSelected) +
-                   "\n";
+            out += indent + "placed " + std::to_string(node.handle) + " at " + point(node.topLeft) +
+                   " size " + number(node.width) + " " + number(node.height) + " selected " +
+                   std::to_string(node.placedSelected) + "\n";
             break;
     }
 }

@@ -15,16 +15,17 @@ using hostapi::SegPoint;
 
 namespace {
 
-std::int16_t countOf(const Node& path) { return static_cast<std::int16_t>(path.points.size()); }
+std::int16_t countOf(const Node& path) {
+    return static_cast<std::int16_t>(path.points.size());
+}
 
 // first and count name a range inside the path's points.
 void checkRange(std::string_view op, const Node& path, int first, int count) {
     if (first < 0 || count < 0 || first + count > countOf(path)) {
         detail::misuse(op, "points " + std::to_string(first) + " to " +
-                               std::to_string(first + count) + " (count " +
-                               std::to_string(count) + ") do not lie within the " +
-                               std::to_string(countOf(path)) + " points of path " +
-                               std::to_string(path.handle));
+                               std::to_string(first + count) + " (count " + std::to_string(count) +
+                               ") do not lie within the " + std::to_string(countOf(path)) +
+                               " points of path " + std::to_string(path.handle));
     }
 }
 
@@ -41,7 +42,8 @@ std::vector<SegPoint> Documents::segments(ArtHandle path, std::int16_t first,
     return {node.points.begin() + first, node.points.begin() + first + count};
 }
 
-void Documents::setSegments(ArtHandle path, std::int16_t first, const std::vector<SegPoint>& points) {
+void Documents::setSegments(ArtHandle path, std::int16_t first,
+                            const std::vector<SegPoint>& points) {
     const Node& node = store_->path("setSegments", path);
     detail::checkPoints("setSegments", points);
     checkRange("setSegments", node, first, static_cast<int>(points.size()));
@@ -65,7 +67,9 @@ void Documents::deleteSegments(ArtHandle path, std::int16_t first, std::int16_t 
     node.selection.erase(node.selection.begin() + first, node.selection.begin() + first + count);
 }
 
-bool Documents::isClosed(ArtHandle path) const { return store_->path("isClosed", path).closed; }
+bool Documents::isClosed(ArtHandle path) const {
+    return store_->path("isClosed", path).closed;
+}
 
 void Documents::setClosed(ArtHandle path, bool closed) {
     store_->path("setClosed", path);

@@ -28,11 +28,20 @@ std::string escaped(const std::string& text) {
     std::string out;
     for (char c : text) {
         switch (c) {
-            case '&': out += "&amp;"; break;
-            case '<': out += "&lt;"; break;
-            case '>': out += "&gt;"; break;
-            case '"': out += "&quot;"; break;
-            default: out += c;
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            case '"':
+                out += "&quot;";
+                break;
+            default:
+                out += c;
         }
     }
     return out;
@@ -58,9 +67,13 @@ std::string paint(bool painted, const hostapi::Color& c) {
     return text;
 }
 
-bool same(Point a, Point b) { return a.x == b.x && a.y == b.y; }
+bool same(Point a, Point b) {
+    return a.x == b.x && a.y == b.y;
+}
 
-std::string pair(Point p) { return number(p.x) + " " + number(p.y); }
+std::string pair(Point p) {
+    return number(p.x) + " " + number(p.y);
+}
 
 std::string pathData(const Node& path) {
     const auto& points = path.points;
@@ -82,9 +95,9 @@ std::string pathData(const Node& path) {
 
 std::string pathElement(const Node& path) {
     const hostapi::PathStyle& s = path.style;
-    std::string out = "<path id=\"art-" + std::to_string(path.handle) + "\" d=\"" +
-                      pathData(path) + "\" fill=\"" + paint(s.fill.paint, s.fill.color) +
-                      "\" stroke=\"" + paint(s.stroke.paint, s.stroke.color) + "\"";
+    std::string out = "<path id=\"art-" + std::to_string(path.handle) + "\" d=\"" + pathData(path) +
+                      "\" fill=\"" + paint(s.fill.paint, s.fill.color) + "\" stroke=\"" +
+                      paint(s.stroke.paint, s.stroke.color) + "\"";
     if (s.stroke.paint && s.stroke.color.kind != hostapi::ColorKind::none) {
         static const char* const caps[] = {"butt", "round", "square"};
         static const char* const joins[] = {"miter", "round", "bevel"};
@@ -133,9 +146,10 @@ void writeArt(const ArtStore& store, const Node& node, int depth, std::string& o
 std::string Documents::svg(hostapi::DocumentHandle document) const {
     const detail::DocumentState& state = store_->document("svg", document);
     const std::string w = number(state.width), h = number(state.height);
-    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" +
-                      h + "\" viewBox=\"0 0 " + w + " " + h + "\">\n";
+    std::string out =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
+        w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h + "\">\n";
     for (const detail::Layer& layer : state.layers) {
         out += "  <g id=\"art-" + std::to_string(layer.group) + "\" data-layer=\"" +
                escaped(layer.name) + "\">\n";

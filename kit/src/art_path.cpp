@@ -93,7 +93,13 @@ void ArtPath::setSegments(std::int16_t first, const std::vector<ArtboardSegPoint
     for (const ArtboardSegPoint& point : points) {
         hostPoints.push_back(toHost(point));
     }
-    internal::host("ArtPath::setSegments").setSegments(handle_, first, hostPoints);
+    auto& host = internal::host("ArtPath::setSegments");
+    // Points written past the path's end make it grow to hold them.
+    const int needed = int{first} + static_cast<int>(points.size());
+    if (first >= 0 && needed <= INT16_MAX && needed > host.segmentCount(handle_)) {
+        host.setSegmentCount(handle_, static_cast<std::int16_t>(needed));
+    }
+    host.setSegments(handle_, first, hostPoints);
 }
 
 void ArtPath::reverse() {

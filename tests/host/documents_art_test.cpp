@@ -19,7 +19,8 @@ TEST_F(DocumentTest, NewDocumentHasOneEmptyLayerAndBecomesCurrent) {
     EXPECT_EQ(docs.dump(doc),
               "document 1 size 800 600 zoom 1 current\n"
               "layer 0 \"Layer 1\" current\n"
-              "  group " + std::to_string(layer) + "\n");
+              "  group " +
+                  std::to_string(layer) + "\n");
 
     const hostapi::DocumentHandle second = docs.newDocument(100, 100);
     EXPECT_EQ(docs.currentDocument(), second);
@@ -42,9 +43,7 @@ TEST_F(DocumentTest, NewPathIsOpenWithTheDefaultStyleOnTopOfTheCurrentLayer) {
     EXPECT_EQ(docs.artKind(made), ArtKind::path);
     EXPECT_FALSE(docs.isClosed(made));
     EXPECT_EQ(docs.segmentCount(made), 3);
-    EXPECT_EQ(docs.dump(doc).find("path " + std::to_string(below)) <
-                  docs.dump(doc).find("path " + std::to_string(made)),
-              true);
+    EXPECT_EQ(docs.artInPaintOrder(doc), (std::vector<ArtHandle>{below, made}));
     const hostapi::PathStyle style = docs.pathStyle(made);
     EXPECT_EQ(style.fill.color.gray, 0.0);
     EXPECT_EQ(style.stroke.color.gray, 1.0);
@@ -92,6 +91,14 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{PaintOrder::insideOnBottom, true,
                   (std::string(placedA) + "    group 3\n      group 5\n" + placedB)}));
 
+TEST_F(DocumentTest, ArtInPaintOrderListsEveryArtBottomUpAGroupBeforeItsMembers) {
+    const ArtHandle a = path({{0, 0}});
+    const ArtHandle group = docs.addGroup(layer);
+    const ArtHandle b = docs.addPlaced(group, {0, 0}, 1, 1);
+    const ArtHandle c = docs.addPath(docs.addLayer(doc, "Top"), {}, false, docs.defaultStyle());
+    EXPECT_EQ(docs.artInPaintOrder(doc), (std::vector<ArtHandle>{a, group, b, c}));
+}
+
 TEST_F(DocumentTest, ReorderMovesArtAndRefusesToPutItInsideItself) {
     const ArtHandle a = path({{0, 0}, {10, 0}});
     const ArtHandle group = docs.addGroup(layer);
@@ -99,8 +106,9 @@ TEST_F(DocumentTest, ReorderMovesArtAndRefusesToPutItInsideItself) {
     docs.reorderArt(a, PaintOrder::insideOnTop, inner);
     EXPECT_EQ(docs.hitTest(doc, {5, 0}, hostapi::hitSegments, 1).art, a);
     const std::string before = docs.dump(doc);
-    EXPECT_NE(misuseText([&] { docs.reorderArt(group, PaintOrder::insideOnTop, inner); })
-                  .find("lies inside it"),
+    EXPECT_NE(misuseText([&] {
+                  docs.reorderArt(group, PaintOrder::insideOnTop, inner);
+              }).find("lies inside it"),
               std::string::npos);
     EXPECT_EQ(docs.dump(doc), before);
 }
@@ -137,83 +145,84 @@ TEST_F(DocumentTest, TranslateMovesEveryPointOfEveryMember) {
 }
 
 // Each check names the operation and the rule; nothing changes when one fires.
+struct Drawing {
+    Documents& docs;
+    hostapi::DocumentHandle doc;
+    ArtHandle path;  // three points
+    ArtHandle group;
+};
+
 struct MisuseCase {
     const char* name;
-    std::function<void(Documents&, hostapi::DocumentHandle, ArtHandle path, ArtHandle group)> call;
+    void (*call)(Drawing&);
     const char* text;
+};
+
+constexpr ArtHandle nowhere = 999;
+
+const MisuseCase misuseCases[] = {
+    {"UnknownArt", [](Drawing& d) { d.docs.setSegments(nowhere, 0, {}); },
+     "setSegments: art 999 names no art"},
+    {"ZeroArt", [](Drawing& d) { d.docs.artKind(0); }, "artKind: art 0 names no art"},
+    {"PathCallOnGroup", [](Drawing& d) { d.docs.segmentCount(d.group); },
+     "segmentCount: art 3 is not a path"},
+    {"SetSegmentsPastTheEnd",
+     [](Drawing& d) {
+         d.docs.setSegments(d.path, 2, polyline({{0, 0}, {1, 1}}));
+     },
+     "setSegments: points 2 to 4"},
+    {"NegativeFirst", [](Drawing& d) { d.docs.segments(d.path, -1, 1); }, "segments: points -1"},
+    {"DeletePastTheEnd", [](Drawing& d) { d.docs.deleteSegments(d.path, 1, 3); },
+     "deleteSegments: points 1 to 4"},
+    {"NegativeCount", [](Drawing& d) { d.docs.setSegmentCount(d.path, -1); },
+     "setSegmentCount: count -1 is negative"},
+    {"IndexOutOfRange", [](Drawing& d) { d.docs.segmentSelection(d.path, 3); },
+     "segmentSelection: point 3 does not lie within the 3 points"},
+    {"TooManyPoints",
+     [](Drawing& d) { d.docs.newPath(d.doc, std::vector<hostapi::SegPoint>(32768)); },
+     "newPath: 32768 points do not fit a path"},
+    {"NotFinite", [](Drawing& d) { d.docs.translateArt(d.path, NAN, 0); },
+     "translateArt: dx must be a finite number"},
+    {"UnknownDocument", [](Drawing& d) { d.docs.viewZoom(42); },
+     "viewZoom: document 42 names no open document"},
+    {"ZoomNotPositive", [](Drawing& d) { d.docs.setZoom(d.doc, 0); }, "setZoom: zoom 0"},
+    {"InsideAPath",
+     [](Drawing& d) { d.docs.newArt(ArtKind::path, PaintOrder::insideOnTop, d.path); },
+     "newArt: art 2 is not a group"},
+    {"AboveALayer",
+     [](Drawing& d) {
+         d.docs.newArt(ArtKind::path, PaintOrder::above, d.docs.currentLayerGroup(d.doc));
+     },
+     "newArt: art 1 is a layer's group"},
+    {"DisposeALayer", [](Drawing& d) { d.docs.disposeArt(d.docs.currentLayerGroup(d.doc)); },
+     "disposeArt: art 1 is a layer's group"},
+    {"SelectionBits", [](Drawing& d) { d.docs.setSegmentSelection(d.path, 0, 8); },
+     "setSegmentSelection: bits 8"},
+    {"UnknownHitRequest",
+     [](Drawing& d) {
+         d.docs.hitTest(d.doc, {0, 0}, 2, 1);
+     },
+     "hitTest: request 2"},
+    {"StartRecordingTwice",
+     [](Drawing& d) {
+         d.docs.startRecording();
+         d.docs.startRecording();
+     },
+     "startRecording: a recording is already running"},
 };
 
 class MisuseChecks : public DocumentTest, public ::testing::WithParamInterface<MisuseCase> {};
 
 TEST_P(MisuseChecks, NameTheOperationAndTheRule) {
-    const ArtHandle p = path({{0, 0}, {10, 0}, {20, 0}});
-    const ArtHandle group = docs.addGroup(layer);
+    Drawing drawing{docs, doc, path({{0, 0}, {10, 0}, {20, 0}}), docs.addGroup(layer)};
     const std::string before = docs.dump(doc);
-    const std::string text = misuseText([&] { GetParam().call(docs, doc, p, group); });
+    const std::string text = misuseText([&] { GetParam().call(drawing); });
     EXPECT_NE(text.find(GetParam().text), std::string::npos) << text;
     EXPECT_EQ(docs.dump(doc), before);
 }
 
-const ArtHandle nowhere = 999;
-
-INSTANTIATE_TEST_SUITE_P(
-    Rules, MisuseChecks,
-    ::testing::Values(
-        MisuseCase{"UnknownArt", [](auto& d, auto, auto, auto) { d.setSegments(nowhere, 0, {}); },
-                   "setSegments: art 999 names no art"},
-        MisuseCase{"ZeroArt", [](auto& d, auto, auto, auto) { d.artKind(0); },
-                   "artKind: art 0 names no art"},
-        MisuseCase{"PathCallOnGroup",
-                   [](auto& d, auto, auto, auto g) { d.segmentCount(g); }, "is not a path"},
-        MisuseCase{"SetSegmentsPastTheEnd",
-                   [](auto& d, auto, auto p, auto) { d.setSegments(p, 2, polyline({{0, 0}, {1, 1}})); },
-                   "setSegments: points 2 to 4"},
-        MisuseCase{"NegativeFirst",
-                   [](auto& d, auto, auto p, auto) { d.segments(p, -1, 1); }, "segments: points -1"},
-        MisuseCase{"DeletePastTheEnd",
-                   [](auto& d, auto, auto p, auto) { d.deleteSegments(p, 1, 3); },
-                   "deleteSegments: points 1 to 4"},
-        MisuseCase{"NegativeCount",
-                   [](auto& d, auto, auto p, auto) { d.setSegmentCount(p, -1); },
-                   "setSegmentCount: count -1 is negative"},
-        MisuseCase{"IndexOutOfRange",
-                   [](auto& d, auto, auto p, auto) { d.segmentSelection(p, 3); },
-                   "segmentSelection: point 3 does not lie within the 3 points"},
-        MisuseCase{"TooManyPoints",
-                   [](auto& d, auto doc, auto, auto) {
-                       d.newPath(doc, std::vector<hostapi::SegPoint>(32768));
-                   },
-                   "newPath: 32768 points do not fit a path"},
-        MisuseCase{"NotFinite",
-                   [](auto& d, auto, auto p, auto) { d.translateArt(p, NAN, 0); },
-                   "translateArt: dx must be a finite number"},
-        MisuseCase{"UnknownDocument",
-                   [](auto& d, auto, auto, auto) { d.viewZoom(42); },
-                   "viewZoom: document 42 names no open document"},
-        MisuseCase{"ZoomNotPositive", [](auto& d, auto doc, auto, auto) { d.setZoom(doc, 0); },
-                   "setZoom: zoom"},
-        MisuseCase{"InsideAPath",
-                   [](auto& d, auto, auto p, auto) {
-                       d.newArt(ArtKind::path, PaintOrder::insideOnTop, p);
-                   },
-                   "newArt: art 2 is not a group"},
-        MisuseCase{"AboveALayer",
-                   [](auto& d, auto doc, auto, auto) {
-                       d.newArt(ArtKind::path, PaintOrder::above, d.currentLayerGroup(doc));
-                   },
-                   "is a layer's group"},
-        MisuseCase{"DisposeALayer",
-                   [](auto& d, auto doc, auto, auto) { d.disposeArt(d.currentLayerGroup(doc)); },
-                   "disposeArt: art 1 is a layer's group"},
-        MisuseCase{"SelectionBits",
-                   [](auto& d, auto, auto p, auto) { d.setSegmentSelection(p, 0, 8); },
-                   "setSegmentSelection: bits 8"},
-        MisuseCase{"UnknownHitRequest",
-                   [](auto& d, auto doc, auto, auto) { d.hitTest(doc, {0, 0}, 2, 1); },
-                   "hitTest: request 2"},
-        MisuseCase{"RollBackWithoutRecording", [](auto& d, auto, auto, auto) { d.rollBack(); },
-                   "rollBack: no recording is running"}),
-    [](const auto& tested) { return std::string(tested.param.name); });
+INSTANTIATE_TEST_SUITE_P(Rules, MisuseChecks, ::testing::ValuesIn(misuseCases),
+                         [](const auto& tested) { return std::string(tested.param.name); });
 
 }  // namespace
 }  // namespace host::testing

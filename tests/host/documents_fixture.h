@@ -35,7 +35,7 @@ inline std::string misuseText(const std::function<void()>& call) {
 }
 
 class DocumentTest : public ::testing::Test {
-protected:
+  protected:
     hostapi::ArtHandle path(std::initializer_list<hostapi::Point> anchors, bool closed = false) {
         return docs.addPath(layer, polyline(anchors), closed, docs.defaultStyle());
     }

@@ -18,8 +18,9 @@ constexpr int both = anchors | segments;
 
 Point bezierAt(const std::array<Point, 4>& p, double t) {
     const double s = 1 - t;
-    return {s * s * s * p[0].x + 3 * s * s * t * p[1].x + 3 * s * t * t * p[2].x + t * t * t * p[3].x,
-            s * s * s * p[0].y + 3 * s * s * t * p[1].y + 3 * s * t * t * p[2].y + t * t * t * p[3].y};
+    return {
+        s * s * s * p[0].x + 3 * s * s * t * p[1].x + 3 * s * t * t * p[2].x + t * t * t * p[3].x,
+        s * s * s * p[0].y + 3 * s * s * t * p[1].y + 3 * s * t * t * p[2].y + t * t * t * p[3].y};
 }
 
 // On the straight path (0,0) (10,0) (20,0).
@@ -52,20 +53,19 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, StraightHits,
     ::testing::Values(
         StraightCase{"AnchorWithin", {0.5, 1.5}, both, 2, 1, HitKind::anchor, 0, {0, 0}},
-        StraightCase{"AnchorExactlyAtToleranceMisses", {0, 2}, anchors, 2, 1, HitKind::nothing,
-                     -1, {0, 2}},
+        StraightCase{
+            "AnchorExactlyAtToleranceMisses", {0, 2}, anchors, 2, 1, HitKind::nothing, -1, {0, 2}},
         StraightCase{"ThenTheSegmentHits", {0, 2}, both, 2, 1, HitKind::segment, 0, {0, 0}},
         StraightCase{"TieGoesToTheLowerIndex", {5, 0}, anchors, 6, 1, HitKind::anchor, 0, {0, 0}},
-        StraightCase{"AnchorBeforeANearerSegment", {10.5, 0.1}, both, 2, 1, HitKind::anchor, 1,
-                     {10, 0}},
+        StraightCase{
+            "AnchorBeforeANearerSegment", {10.5, 0.1}, both, 2, 1, HitKind::anchor, 1, {10, 0}},
         StraightCase{"SegmentsOnly", {10.5, 0.1}, segments, 2, 1, HitKind::segment, 1, {10.5, 0}},
-        StraightCase{"ZoomDividesTheTolerance", {0, 0.6}, both, 2, 4, HitKind::nothing, -1,
-                     {0, 0.6}},
+        StraightCase{
+            "ZoomDividesTheTolerance", {0, 0.6}, both, 2, 4, HitKind::nothing, -1, {0, 0.6}},
         StraightCase{"ZoomedInStillHitsNearer", {0, 0.4}, both, 2, 4, HitKind::anchor, 0, {0, 0}},
-        StraightCase{"ZoomedOutHitsFarther", {0, 7}, anchors, 2, 0.25, HitKind::anchor, 0,
-                     {0, 0}},
-        StraightCase{"NothingReturnsTheLocation", {50, 50}, both, 2, 1, HitKind::nothing, -1,
-                     {50, 50}}),
+        StraightCase{"ZoomedOutHitsFarther", {0, 7}, anchors, 2, 0.25, HitKind::anchor, 0, {0, 0}},
+        StraightCase{
+            "NothingReturnsTheLocation", {50, 50}, both, 2, 1, HitKind::nothing, -1, {50, 50}}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 // Curves where the nearest point must be found exactly, checked against a dense brute-force scan.
@@ -109,8 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                   {{{100, 0}, {100, 100 * kappa}, {100 * kappa, 100}, {0, 100}}},
                   {98 * std::cos(1.2), 98 * std::sin(1.2)}},
         // Two stretches of the loop lie almost as near: the true nearest one must win.
-        CurveCase{"NearASelfCrossingLoop", {{{0, 0}, {150, 100}, {-50, 100}, {100, 0}}},
-                  {50.3, 60}},
+        CurveCase{
+            "NearASelfCrossingLoop", {{{0, 0}, {150, 100}, {-50, 100}, {100, 0}}}, {50.3, 60}},
         CurveCase{"AtTheTipOfACusp", {{{0, 0}, {100, 100}, {0, 100}, {100, 0}}}, {50, 80}},
         CurveCase{"PastTheEndOfAnOvershootingCurve",
                   {{{0, 0}, {200, 0}, {-100, 0}, {100, 0}}},
@@ -130,13 +130,14 @@ TEST_F(DocumentTest, ClosedPathsAreHitOnTheirClosingSegment) {
 TEST_F(DocumentTest, TheTopmostArtIsHitFirst) {
     const auto bottom = path({{0, 0}, {10, 0}});
     const auto group = docs.addGroup(layer);
-    const auto inGroup = docs.addPath(group, polyline({{0, 1}, {10, 1}}), false, docs.defaultStyle());
+    const auto inGroup =
+        docs.addPath(group, polyline({{0, 1}, {10, 1}}), false, docs.defaultStyle());
     docs.addPlaced(layer, {-50, -50}, 100, 100);  // on top, but never hit
     EXPECT_EQ(docs.hitTest(doc, {0, 0}, both, 2).art, inGroup);
 
     const auto topLayer = docs.addLayer(doc, "Top");
-    const auto onTop = docs.addPath(topLayer, polyline({{0, 1.5}, {10, 1.5}}), false,
-                                    docs.defaultStyle());
+    const auto onTop =
+        docs.addPath(topLayer, polyline({{0, 1.5}, {10, 1.5}}), false, docs.defaultStyle());
     const HitResult hit = docs.hitTest(doc, {0, 0}, both, 2);
     EXPECT_EQ(hit.art, onTop);
     EXPECT_EQ(hit.kind, HitKind::anchor);

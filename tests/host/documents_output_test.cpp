@@ -37,8 +37,8 @@ TEST_F(DocumentTest, SvgWritesPathsWithTheirStrokeAndGroupsAndPlacedArt) {
 }
 
 TEST_F(DocumentTest, DumpWritesEveryPointExactly) {
-    const auto p = docs.addPath(layer, {{{0.1, 1.0 / 3}, {0, 0}, {1, 2}, true}}, false,
-                                docs.defaultStyle());
+    const auto p =
+        docs.addPath(layer, {{{0.1, 1.0 / 3}, {0, 0}, {1, 2}, true}}, false, docs.defaultStyle());
     docs.setSegmentSelection(p, 0, hostapi::selectedAnchor | hostapi::selectedOut);
     EXPECT_EQ(docs.dump(doc),
               "document 1 size 800 600 zoom 1 current\n"

@@ -7,7 +7,9 @@ namespace {
 
 using hostapi::SegPoint;
 
-bool same(hostapi::Point a, hostapi::Point b) { return a.x == b.x && a.y == b.y; }
+bool same(hostapi::Point a, hostapi::Point b) {
+    return a.x == b.x && a.y == b.y;
+}
 
 TEST_F(DocumentTest, ReversePathSwapsOrderInOutAndTheirSelection) {
     const std::vector<SegPoint> points = {{{0, 0}, {-1, 0}, {1, 0}, true},

@@ -41,7 +41,8 @@ TEST_F(DocumentTest, SelectedArtListsWholeGroupsAndPartlySelectedPaths) {
     docs.addPlaced(whole, {0, 0}, 1, 1);
     const ArtHandle mixed = docs.addGroup(layer);
     const ArtHandle untouched = docs.addPath(mixed, polyline({{0, 0}}), false, docs.defaultStyle());
-    const ArtHandle partly = docs.addPath(mixed, polyline({{0, 0}, {1, 1}}), false, docs.defaultStyle());
+    const ArtHandle partly =
+        docs.addPath(mixed, polyline({{0, 0}, {1, 1}}), false, docs.defaultStyle());
     const ArtHandle empty = docs.addGroup(mixed);  // never wholly selected, nothing to list
     const ArtHandle top = docs.addLayer(doc, "Top");
     const ArtHandle placed = docs.addPlaced(top, {0, 0}, 1, 1);

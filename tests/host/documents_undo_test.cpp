@@ -9,7 +9,7 @@ using hostapi::ArtHandle;
 
 // A drawing with something of every kind, partly selected.
 class UndoTest : public DocumentTest {
-protected:
+  protected:
     void SetUp() override {
         open = path({{0, 0}, {10, 0}, {20, 5}});
         group = docs.addGroup(layer);
@@ -72,7 +72,12 @@ TEST_F(UndoTest, RecordingGoesOnAfterRollBackUntilStopped) {
     docs.stopRecording();
     EXPECT_FALSE(docs.isRecording());
     EXPECT_EQ(docs.dump(doc), moved);
-    EXPECT_NE(misuseText([&] { docs.rollBack(); }).find("no recording"), std::string::npos);
+    // Nothing recorded, nothing taken back.
+    docs.rollBack();
+    EXPECT_EQ(docs.dump(doc), moved);
+    docs.startRecording();
+    EXPECT_NE(misuseText([&] { docs.startRecording(); }).find("already running"),
+              std::string::npos);
 }
 
 TEST_F(UndoTest, RollBackTakesBackANewDocument) {

@@ -1,5 +1,7 @@
 #include "support/module_host.h"
 
+#include "hdi/core/plugin_main.h"
+
 namespace testing_support {
 
 ModuleHost::ModuleHost(int majorVersion) {
@@ -16,6 +18,10 @@ hostapi::PluginRef ModuleHost::load(const std::string& copyName) {
     std::filesystem::copy_file(list.replace_extension(".pipl"), copyList.replace_extension(".pipl"),
                                std::filesystem::copy_options::overwrite_existing);
     return app_->loadModule(copy);
+}
+
+hostapi::PluginRef ModuleHost::loadLinked() {
+    return app_->loadLinkedModule(&PluginMain, "TrevalePlugin");
 }
 
 void ModuleHost::restart(int majorVersion) {

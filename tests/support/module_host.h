@@ -16,8 +16,12 @@ public:
     explicit ModuleHost(int majorVersion = 23);
 
     host::HostApp& app() { return *app_; }
+    const host::HostApp& app() const { return *app_; }
     // Loads the built module, or a copy of it named copyName + ".aip".
     hostapi::PluginRef load(const std::string& copyName = "");
+    // Loads the plug-in linked into the test program itself, so a test can reach its global
+    // state. One at a time: it has only one set of static objects.
+    hostapi::PluginRef loadLinked();
     // Shuts the host down and starts a new one on the same profile folder.
     void restart(int majorVersion = 23);
     std::filesystem::path profile() const { return folder_.path() / "profile"; }

@@ -28,13 +28,13 @@ class ArtStore;
 }
 
 class Documents {
-public:
+  public:
     Documents();
     ~Documents();
     Documents(const Documents&) = delete;
     Documents& operator=(const Documents&) = delete;
 
-    // --- Documents (as in hostapi::Host) ----------------------------------------------------------
+    // Documents (as in hostapi::Host).
     hostapi::DocumentHandle currentDocument() const;  // 0 when none is open
     int documentCount() const;
     double viewZoom(hostapi::DocumentHandle document) const;
@@ -52,7 +52,7 @@ public:
     hostapi::HitResult hitTest(hostapi::DocumentHandle document, hostapi::Point location,
                                int request, double tolerancePixels) const;
 
-    // --- Art (as in hostapi::Host) ---------------------------------------------------------------
+    // Art (as in hostapi::Host).
     // An empty group or path, or placed art of zero size, placed relative to reference.
     hostapi::ArtHandle newArt(hostapi::ArtKind kind, hostapi::PaintOrder order,
                               hostapi::ArtHandle reference);
@@ -68,7 +68,7 @@ public:
     void reorderArt(hostapi::ArtHandle art, hostapi::PaintOrder order,
                     hostapi::ArtHandle reference);
 
-    // --- Paths (as in hostapi::Host) -------------------------------------------------------------
+    // Paths (as in hostapi::Host).
     std::int16_t segmentCount(hostapi::ArtHandle path) const;
     std::vector<hostapi::SegPoint> segments(hostapi::ArtHandle path, std::int16_t first,
                                             std::int16_t count) const;
@@ -83,11 +83,13 @@ public:
     void reversePath(hostapi::ArtHandle path);
     hostapi::PathStyle pathStyle(hostapi::ArtHandle path) const;
     void setPathStyle(hostapi::ArtHandle path, const hostapi::PathStyle& style);
-    int segmentSelection(hostapi::ArtHandle path, std::int16_t index) const;  // SegmentSelectionBits
+    // The SegmentSelectionBits of one point.
+    int segmentSelection(hostapi::ArtHandle path, std::int16_t index) const;
     // Every point's anchor is selected; false for a path without points.
     bool allSegmentsSelected(hostapi::ArtHandle path) const;
 
-    // --- The host's own operations -----------------------------------------------------------------
+    // The host's own operations.
+
     // A new document that becomes current, with one layer "Layer 1" (an empty group), zoom 1.
     hostapi::DocumentHandle newDocument(double width, double height);
     void setZoom(hostapi::DocumentHandle document, double zoom);  // zoom > 0
@@ -103,27 +105,31 @@ public:
                                  double height);
     void setSegmentSelection(hostapi::ArtHandle path, std::int16_t index, int bits);
 
+    // Every art of the document except the layers' groups, in paint order from the bottom layer
+    // up; a group comes before its members.
+    std::vector<hostapi::ArtHandle> artInPaintOrder(hostapi::DocumentHandle document) const;
+
     // Fill white, stroke black 1 point wide, butt cap, miter join, miter limit 4, no dashes.
     hostapi::PathStyle defaultStyle() const;
 
-    // --- Undo journal for the preview of one tool event ---------------------------------------------
-    // From startRecording on, the first change to a document or an art after startRecording or the
-    // last rollBack keeps its before-image. rollBack restores them all (recording goes on);
-    // stopRecording forgets them and keeps the changes. startRecording while recording and
-    // rollBack while not recording are misuse; stopRecording while not recording does nothing.
+    // The undo journal for the preview of one tool event. From startRecording on, the first
+    // change to a document or an art after startRecording or the last rollBack keeps its
+    // before-image. rollBack restores them all, and recording goes on; stopRecording forgets them
+    // and keeps the changes. startRecording while recording is misuse; rollBack and stopRecording
+    // while not recording do nothing.
     void startRecording();
     void rollBack();
     void stopRecording();
     bool isRecording() const;
 
-    // --- Outputs ---------------------------------------------------------------------------------
+    // Outputs.
     // The drawing as SVG in artboard coordinates, width and height the document's size.
     std::string svg(hostapi::DocumentHandle document) const;
     // An exact, deterministic text dump: layers, the art tree with handles and kinds, every point
     // with %.17g, closed flags, styles and selection.
     std::string dump(hostapi::DocumentHandle document) const;
 
-private:
+  private:
     std::unique_ptr<detail::ArtStore> store_;
 };
 

@@ -1,0 +1,104 @@
+// The mover tool end to end: the real plug-in in the stand-in host.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "support/drawing_host.h"
+
+namespace {
+
+using hostapi::Point;
+using testing_support::corner;
+
+class MoverTool : public testing::Test {
+protected:
+    void SetUp() override { host.choose("Dunmaro"); }
+    DrawingHost host;
+};
+
+void expectNear(Point actual, Point expected, double tolerance) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance);
+    EXPECT_NEAR(actual.y, expected.y, tolerance);
+}
+
+struct MoveCase {
+    const char* what;
+    std::uint32_t keys;
+    Point moved;
+    double tolerance;
+};
+
+TEST(MoverToolDrag, MovesTheSelectionAlongTheHeldDirectionByTheDragLength) {
+    const double length = std::hypot(100.0, 10.0);
+    const MoveCase cases[] = {
+        {"nearest axis, 30 degrees", 0, {length * std::cos(M_PI / 6), -length / 2}, 1e-9},
+        {"Alt: the drag itself", hostapi::modifierAlt, {100, -10}, 1e-9},
+        {"Shift: 0 degrees", hostapi::modifierShift, {length, 0}, 1e-9},
+    };
+    for (const auto& c : cases) {
+        DrawingHost fresh;
+        fresh.choose("Dunmaro");
+        const auto square = fresh.addPolyline({{0, 0}, {10, 0}, {10, 10}}, true);
+        fresh.documents().selectArt(square, true);
+        fresh.app().holdKeys(c.keys);
+        fresh.gesture({{0, 0}, {50, -5}, {100, -10}, {100, -10}});
+        expectNear(fresh.anchors(square)[0], c.moved, c.tolerance);
+        expectNear(fresh.anchors(square)[2], {c.moved.x + 10, c.moved.y + 10}, c.tolerance);
+    }
+}
+
+TEST_F(MoverTool, MovesWholeObjectsAndOnlyTheSelectedAnchorsOfAPartlySelectedPath) {
+    const auto rectangle = host.addPolyline({{0, 0}, {20, 0}, {20, 20}, {0, 20}}, true);
+    const auto open = host.addPath({corner(100, 100), corner(150, 100),
+                                    {{200, 100}, {190, 90}, {210, 110}, false}},
+                                   false);
+    const auto partial = host.addPolyline({{300, 300}, {350, 300}});
+    host.documents().selectArt(rectangle, true);
+    host.documents().setSegmentSelection(open, 2, hostapi::selectedAnchor);
+    // Only a control point of this one: it stays.
+    host.documents().setSegmentSelection(partial, 1, hostapi::selectedIn);
+
+    host.app().holdKeys(hostapi::modifierAlt);
+    host.gesture({{0, 0}, {30, 40}, {30, 40}});
+
+    expectNear(host.anchors(rectangle)[0], {30, 40}, 1e-12);
+    const auto points = host.documents().segments(open, 0, 3);
+    expectNear(points[0].anchor, {100, 100}, 0);
+    expectNear(points[1].anchor, {150, 100}, 0);
+    expectNear(points[2].anchor, {230, 140}, 1e-12);
+    expectNear(points[2].in, {220, 130}, 1e-12);
+    expectNear(points[2].out, {240, 150}, 1e-12);
+    expectNear(host.anchors(partial)[1], {350, 300}, 0);
+}
+
+TEST_F(MoverTool, AClickMovesNothing) {
+    const auto square = host.addPolyline({{0, 0}, {10, 0}, {10, 10}}, true);
+    host.documents().selectArt(square, true);
+    const auto before = host.documents().dump(host.document());
+    host.gesture({{0, 0}, {1, 1}, {1, 1}});
+    EXPECT_EQ(host.documents().dump(host.document()), before);
+}
+
+TEST_F(MoverTool, ShowsTheGuideLineFromTheSecondDragOnAndNeverAfterTheRelease) {
+    const auto square = host.addPolyline({{0, 0}, {10, 0}, {10, 10}}, true);
+    host.documents().selectArt(square, true);
+    host.app().mouseDown({100, 100});
+    host.app().mouseDrag({150, 100});
+    EXPECT_EQ(host.paths().size(), 1u) << "no guide at the first drag";
+    host.app().mouseDrag({200, 90});
+    const auto paths = host.paths();
+    ASSERT_EQ(paths.size(), 2u);
+    const auto guide = host.anchors(paths.back());
+    EXPECT_NEAR(std::hypot(guide[1].x - guide[0].x, guide[1].y - guide[0].y), 14400, 1e-6);
+    // Through the start, along the held direction (30 degrees for a drag to the right and a little up).
+    expectNear({(guide[0].x + guide[1].x) / 2, (guide[0].y + guide[1].y) / 2}, {100, 100}, 1e-6);
+    EXPECT_NEAR(std::atan2(-(guide[0].y - guide[1].y), guide[0].x - guide[1].x), M_PI / 6, 1e-9);
+    host.app().mouseUp({200, 100});
+    EXPECT_EQ(host.paths(), std::vector<hostapi::ArtHandle>{square});
+    // The crosshair until the cursor moves.
+    EXPECT_EQ(host.app().currentCursor(), 20);
+    host.app().trackCursor({210, 100});
+    EXPECT_EQ(host.app().currentCursor(), 230);
+}
+
+}  // namespace
