@@ -122,6 +122,7 @@ void checkCommand(const Words& words) {
         expectCount(words, 2, "group begin|end");
         if (words[1] != "begin" && words[1] != "end") wrong("usage: group begin|end");
     } else if (verb == "select") {
+        if (words.size() == 2 && words[1] == "all") return;
         if (words.size() == 3 && words[1] == "art") {
             integer(words[2], "an art number");
         } else if (words.size() >= 4 && words[1] == "point") {
@@ -133,7 +134,7 @@ void checkCommand(const Words& words) {
                 }
             }
         } else {
-            wrong("usage: select art N, or select point N INDEX [anchor] [in] [out]");
+            wrong("usage: select all, select art N, or select point N INDEX [anchor] [in] [out]");
         }
     } else {
         wrong("unknown command \"" + verb + "\"");

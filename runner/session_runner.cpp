@@ -51,10 +51,14 @@ void SessionRunner::loadModule(const std::filesystem::path& file) {
 
 hostapi::ArtHandle SessionRunner::artNumber(const std::string& word) const {
     const int number = integer(word, "an art number");
-    if (number < 1 || number > static_cast<int>(art_.size())) {
-        throw std::invalid_argument("the session has made no art number " + word);
+    const auto document = host_->documents().currentDocument();
+    if (document == 0) throw std::invalid_argument("no document is open");
+    // Every object of the document counts, whether the session or a tool made it.
+    const auto art = host_->documents().artInPaintOrder(document);
+    if (number < 1 || number > static_cast<int>(art.size())) {
+        throw std::invalid_argument("the document has no object number " + word);
     }
-    return art_[static_cast<std::size_t>(number - 1)];
+    return art[static_cast<std::size_t>(number - 1)];
 }
 
 hostapi::ArtHandle SessionRunner::container() const {
@@ -100,7 +104,6 @@ void SessionRunner::execute(const std::vector<std::string>& words) {
         const auto lines = host_->transcript();
         earlierTranscripts_.insert(earlierTranscripts_.end(), lines.begin(), lines.end());
         earlierTranscripts_.push_back("restart");
-        art_.clear();
         groups_.clear();
         const auto modules = loadedModules_;
         loadedModules_.clear();
@@ -111,7 +114,6 @@ void SessionRunner::execute(const std::vector<std::string>& words) {
         host_->ui().prepareAnswer(words[1]);
     } else if (verb == "new") {
         documents.newDocument(number(words[2], "a width"), number(words[3], "a height"));
-        art_.clear();
         groups_.clear();
     } else if (verb == "zoom") {
         const auto document = documents.currentDocument();
@@ -138,8 +140,7 @@ void SessionRunner::execute(const std::vector<std::string>& words) {
     } else if (verb == "path") {
         std::vector<hostapi::SegPoint> points;
         for (std::size_t i = 2; i < words.size(); ++i) points.push_back(segPoint(words[i]));
-        art_.push_back(documents.addPath(container(), points, words[1] == "closed",
-                                         documents.defaultStyle()));
+        documents.addPath(container(), points, words[1] == "closed", documents.defaultStyle());
     } else if (verb == "rect") {
         const double x = number(words[1], "x"), y = number(words[2], "y");
         const double w = number(words[3], "a width"), h = number(words[4], "a height");
@@ -148,17 +149,13 @@ void SessionRunner::execute(const std::vector<std::string>& words) {
                                    hostapi::Point{x + w, y + h}, hostapi::Point{x, y + h}}) {
             points.push_back({corner, corner, corner, true});
         }
-        art_.push_back(documents.addPath(container(), points, true, documents.defaultStyle()));
+        documents.addPath(container(), points, true, documents.defaultStyle());
     } else if (verb == "placed") {
-        art_.push_back(documents.addPlaced(container(),
-                                           {number(words[1], "x"), number(words[2], "y")},
-                                           number(words[3], "a width"),
-                                           number(words[4], "a height")));
+        documents.addPlaced(container(), {number(words[1], "x"), number(words[2], "y")},
+                            number(words[3], "a width"), number(words[4], "a height"));
     } else if (verb == "group") {
         if (words[1] == "begin") {
-            const auto group = documents.addGroup(container());
-            art_.push_back(group);
-            groups_.push_back(group);
+            groups_.push_back(documents.addGroup(container()));
         } else {
             if (groups_.empty()) throw std::invalid_argument("no group is open");
             groups_.pop_back();
@@ -168,6 +165,12 @@ void SessionRunner::execute(const std::vector<std::string>& words) {
         if (document == 0) throw std::invalid_argument("no document is open");
         documents.deselectAll(document);
     } else if (verb == "select") {
+        if (words[1] == "all") {
+            const auto document = documents.currentDocument();
+            if (document == 0) throw std::invalid_argument("no document is open");
+            for (const auto art : documents.artInPaintOrder(document)) documents.selectArt(art, true);
+            return;
+        }
         const auto art = artNumber(words[2]);
         if (words[1] == "art") {
             documents.selectArt(art, true);

@@ -42,7 +42,6 @@ private:
     int majorVersion_ = 23;
     std::vector<std::filesystem::path> loadedModules_;
     std::vector<std::string> earlierTranscripts_;  // of hosts before a restart
-    std::vector<hostapi::ArtHandle> art_;           // art the session made, numbered from 1
     std::vector<hostapi::ArtHandle> groups_;        // open "group begin"s
 };
 

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "support/run_command.h"
 #include "support/temp_folder.h"
@@ -13,11 +15,24 @@ std::string session(const std::string& name) {
     return std::string(TREVALE_SESSIONS_DIR) + "/" + name;
 }
 
-TEST(Runner, TheBuiltInDemoRunsWithoutASessionFile) {
-    const auto result = runCommand(runner());
-    EXPECT_EQ(result.status, 0) << result.errors;
+TEST(Runner, TheBuiltInDemoDrawsTheBoxWithThreeJoinedPaths) {
+    TempFolder folder;
+    const auto svg = folder.path() / "demo.svg";
+    const auto dump = folder.path() / "demo.dump";
+    const auto result =
+        runCommand(runner() + " --svg " + svg.string() + " --dump " + dump.string());
+    ASSERT_EQ(result.status, 0) << result.errors;
     EXPECT_NE(result.output.find("start-up TrevalePlugin"), std::string::npos);
-    EXPECT_NE(result.output.find("unload Trevale"), std::string::npos);
+    EXPECT_NE(result.output.find("drawing written to " + svg.string()), std::string::npos);
+    std::ifstream in(dump);
+    std::ostringstream text;
+    text << in.rdbuf();
+    // The outline of seven points, the front edge joined to the top's right edge, and one more.
+    const std::string drawing = text.str();
+    EXPECT_NE(drawing.find("points 7"), std::string::npos) << drawing;
+    EXPECT_NE(drawing.find("points 3"), std::string::npos) << drawing;
+    EXPECT_NE(drawing.find("points 2"), std::string::npos) << drawing;
+    EXPECT_TRUE(std::filesystem::exists(svg));
 }
 
 TEST(Runner, ARestartKeepsTheProfileFolder) {
