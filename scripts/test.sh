@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the whole suite twice, a normal build and an AddressSanitizer + UndefinedBehaviorSanitizer
-# build in its own folder, and runs it in both.
+# build in its own folder, and runs it in both; then runs each fuzz target for a bounded time.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -15,4 +15,5 @@ run_suite() {
 run_suite build/debug -DCMAKE_BUILD_TYPE=Debug
 ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DTREVALE_SANITIZE=ON
-echo "all tests passed in both builds"
+scripts/fuzz.sh
+echo "all tests passed in both builds, and the fuzz targets found nothing"

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Builds the fuzz targets with clang and runs each for a bounded time from the seed corpus in the
+# repository, after replaying every input that once failed (kept in fuzz/regressions/).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup.sh
+seconds=${FUZZ_SECONDS:-30}
+CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTREVALE_TESTS=OFF \
+  -DTREVALE_FUZZ=ON -DTREVALE_SANITIZE=ON >/dev/null
+cmake --build build/fuzz --target session_reader_fuzz property_list_fuzz
+
+# Each target with the name of its corpus and regressions folders.
+for pair in session_reader:session property_list:property_list; do
+  binary=build/fuzz/fuzz/${pair%%:*}_fuzz
+  name=${pair##*:}
+  regressions=(fuzz/regressions/$name/*)
+  inputs=()
+  for file in "${regressions[@]}"; do [ -s "$file" ] && inputs+=("$file"); done
+  if [ ${#inputs[@]} -gt 0 ]; then "$binary" "${inputs[@]}"; fi
+  work=$(mktemp -d)
+  cp -r fuzz/corpus/$name/. "$work/"
+  "$binary" -max_total_time="$seconds" -artifact_prefix=build/fuzz/${name}- "$work" 2>&1 | tail -n 3
+  rm -rf "$work"
+done
