@@ -12,7 +12,7 @@
 namespace {
 
 class BenchHost {
-public:
+  public:
     BenchHost() : profile_(std::filesystem::temp_directory_path() / "trevale-bench-profile") {
         app_ = std::make_unique<host::HostApp>(host::HostOptions{.profileDir = profile_});
         app_->loadLinkedModule(&PluginMain, "TrevalePlugin");
@@ -26,13 +26,15 @@ public:
     host::HostApp& app() { return *app_; }
     hostapi::ArtHandle layer() { return app_->documents().currentLayerGroup(document_); }
 
-private:
+  private:
     std::filesystem::path profile_;
     std::unique_ptr<host::HostApp> app_;
     hostapi::DocumentHandle document_ = 0;
 };
 
-hostapi::SegPoint corner(double x, double y) { return {{x, y}, {x, y}, {x, y}, true}; }
+hostapi::SegPoint corner(double x, double y) {
+    return {{x, y}, {x, y}, {x, y}, true};
+}
 
 constexpr int dragEvents = 100;
 
@@ -42,10 +44,10 @@ void LineToolDragOnTenThousandPaths(benchmark::State& state) {
     auto& documents = bench.app().documents();
     for (int i = 0; i < 10000; ++i) {
         const double x = (i % 100) * 150.0, y = (i / 100) * 150.0;
-        documents.addPath(bench.layer(),
-                          {corner(x, y), corner(x + 60, y), corner(x + 60, y + 60),
-                           corner(x, y + 40)},
-                          false, documents.defaultStyle());
+        documents.addPath(
+            bench.layer(),
+            {corner(x, y), corner(x + 60, y), corner(x + 60, y + 60), corner(x, y + 40)}, false,
+            documents.defaultStyle());
     }
     bench.app().selectTool("Orthavel");
     for (auto _ : state) {
@@ -53,9 +55,9 @@ void LineToolDragOnTenThousandPaths(benchmark::State& state) {
         for (int i = 1; i <= dragEvents; ++i) bench.app().mouseDrag({75 + i * 3.0, 75 - i * 1.5});
         bench.app().mouseUp({375, -75});
     }
-    state.counters["per drag event"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * dragEvents,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per drag event"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * dragEvents,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(LineToolDragOnTenThousandPaths)->Unit(benchmark::kMillisecond);
 
@@ -69,7 +71,8 @@ void MoverDragWithTenThousandSelectedAnchors(benchmark::State& state) {
         for (int k = 0; k < 6; ++k) points.push_back(corner(x + k * 10, y + (k % 2) * 10));
         const auto path = documents.addPath(bench.layer(), points, false, documents.defaultStyle());
         // Five of six anchors selected: the path moves point by point, not as a whole.
-        for (std::int16_t k = 0; k < 5; ++k) documents.setSegmentSelection(path, k, hostapi::selectedAnchor);
+        for (std::int16_t k = 0; k < 5; ++k)
+            documents.setSegmentSelection(path, k, hostapi::selectedAnchor);
     }
     bench.app().selectTool("Dunmaro");
     for (auto _ : state) {
@@ -77,9 +80,9 @@ void MoverDragWithTenThousandSelectedAnchors(benchmark::State& state) {
         for (int i = 1; i <= dragEvents; ++i) bench.app().mouseDrag({i * 3.0, -i * 1.0});
         bench.app().mouseUp({300, -100});
     }
-    state.counters["per drag event"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * dragEvents,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per drag event"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * dragEvents,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(MoverDragWithTenThousandSelectedAnchors)->Unit(benchmark::kMillisecond);
 

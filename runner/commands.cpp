@@ -9,7 +9,9 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-[[noreturn]] void wrong(const std::string& what) { throw std::invalid_argument(what); }
+[[noreturn]] void wrong(const std::string& what) {
+    throw std::invalid_argument(what);
+}
 
 void expectCount(const Words& words, std::size_t count, const char* usage) {
     if (words.size() != count) wrong(std::string("usage: ") + usage);

@@ -24,11 +24,12 @@ struct Arguments {
 };
 
 class ScratchFolder {
-public:
+  public:
     ScratchFolder() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "trevale-host-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temporary folder");
+        if (::mkdtemp(pattern.data()) == nullptr)
+            throw std::runtime_error("cannot make a temporary folder");
         path_ = pattern;
     }
     ~ScratchFolder() {
@@ -37,7 +38,7 @@ public:
     }
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -93,7 +94,8 @@ int main(int argc, char** argv) {
         ScratchFolder scratch;
         runner::RunnerOptions options;
         options.module = arguments.module;
-        options.profileDir = arguments.profile.empty() ? scratch.path() / "profile" : arguments.profile;
+        options.profileDir =
+            arguments.profile.empty() ? scratch.path() / "profile" : arguments.profile;
         options.scratchDir = scratch.path() / "modules";
         std::string svg, dump;
         std::vector<std::string> transcript;
@@ -108,7 +110,8 @@ int main(int argc, char** argv) {
         if (!arguments.svg.empty()) host::replaceFileAtomically(arguments.svg, svg);
         if (!arguments.dump.empty()) host::replaceFileAtomically(arguments.dump, dump);
         for (const auto& line : transcript) std::cout << line << "\n";
-        if (!arguments.svg.empty()) std::cout << "drawing written to " << arguments.svg.string() << "\n";
+        if (!arguments.svg.empty())
+            std::cout << "drawing written to " << arguments.svg.string() << "\n";
         return 0;
     } catch (const std::exception& failure) {
         std::cerr << "trevale-host: " << failure.what() << "\n";

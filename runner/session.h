@@ -20,7 +20,7 @@ struct Session {
 
 // An error in a session, naming its file and line.
 class SessionError : public std::runtime_error {
-public:
+  public:
     SessionError(const std::string& fileName, int line, const std::string& what)
         : std::runtime_error(fileName + ":" + std::to_string(line) + ": " + what) {}
 };

@@ -7,7 +7,9 @@
 
 namespace runner {
 
-SessionRunner::SessionRunner(RunnerOptions options) : options_(std::move(options)) { newHost(); }
+SessionRunner::SessionRunner(RunnerOptions options) : options_(std::move(options)) {
+    newHost();
+}
 
 SessionRunner::~SessionRunner() = default;
 
@@ -71,9 +73,7 @@ hostapi::ArtHandle SessionRunner::container() const {
 void SessionRunner::execute(const std::vector<std::string>& words) {
     const std::string& verb = words.front();
     auto& documents = host_->documents();
-    auto location = [&] {
-        return hostapi::Point{number(words[1], "x"), number(words[2], "y")};
-    };
+    auto location = [&] { return hostapi::Point{number(words[1], "x"), number(words[2], "y")}; };
 
     if (verb == "host") {
         majorVersion_ = integer(words[2], "a major version");
@@ -168,7 +168,8 @@ void SessionRunner::execute(const std::vector<std::string>& words) {
         if (words[1] == "all") {
             const auto document = documents.currentDocument();
             if (document == 0) throw std::invalid_argument("no document is open");
-            for (const auto art : documents.artInPaintOrder(document)) documents.selectArt(art, true);
+            for (const auto art : documents.artInPaintOrder(document))
+                documents.selectArt(art, true);
             return;
         }
         const auto art = artNumber(words[2]);
@@ -185,8 +186,9 @@ void SessionRunner::execute(const std::vector<std::string>& words) {
         }
         if (words.size() == 4) bits = hostapi::selectedAnchor;
         if (index < 0 || index > INT16_MAX) throw std::invalid_argument("no such point index");
-        documents.setSegmentSelection(art, static_cast<std::int16_t>(index),
-                                      documents.segmentSelection(art, static_cast<std::int16_t>(index)) | bits);
+        documents.setSegmentSelection(
+            art, static_cast<std::int16_t>(index),
+            documents.segmentSelection(art, static_cast<std::int16_t>(index)) | bits);
     }
 }
 

@@ -18,7 +18,7 @@ struct RunnerOptions {
 };
 
 class SessionRunner {
-public:
+  public:
     explicit SessionRunner(RunnerOptions options);
     ~SessionRunner();
 
@@ -30,7 +30,7 @@ public:
     std::string svg() const;
     std::string dump() const;
 
-private:
+  private:
     void execute(const std::vector<std::string>& words);
     void newHost();
     void loadModule(const std::filesystem::path& file);
@@ -42,7 +42,7 @@ private:
     int majorVersion_ = 23;
     std::vector<std::filesystem::path> loadedModules_;
     std::vector<std::string> earlierTranscripts_;  // of hosts before a restart
-    std::vector<hostapi::ArtHandle> groups_;        // open "group begin"s
+    std::vector<hostapi::ArtHandle> groups_;       // open "group begin"s
 };
 
 }  // namespace runner

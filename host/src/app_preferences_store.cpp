@@ -7,7 +7,9 @@
 
 namespace host {
 namespace {
-bool storable(const std::string& text) { return text.find_first_of("\t\r\n") == std::string::npos; }
+bool storable(const std::string& text) {
+    return text.find_first_of("\t\r\n") == std::string::npos;
+}
 }  // namespace
 
 AppPreferencesStore::AppPreferencesStore(std::filesystem::path profileFolder)

@@ -11,7 +11,7 @@ namespace host {
 namespace {
 
 class Descriptor {
-public:
+  public:
     explicit Descriptor(int fd) : fd_(fd) {}
     ~Descriptor() {
         if (fd_ >= 0) ::close(fd_);
@@ -20,7 +20,7 @@ public:
     Descriptor& operator=(const Descriptor&) = delete;
     int get() const { return fd_; }
 
-private:
+  private:
     int fd_;
 };
 
@@ -65,8 +65,7 @@ void replaceFileAtomically(const std::filesystem::path& file, const std::string&
         Descriptor descriptor(fd);
         if (!allowed(seam, FileStep::write) || !writeAll(fd, contents)) fail(file, "write");
         if (!allowed(seam, FileStep::flush) || ::fsync(fd) != 0) fail(file, "flush");
-        if (!allowed(seam, FileStep::rename) ||
-            ::rename(temporary.c_str(), file.c_str()) != 0) {
+        if (!allowed(seam, FileStep::rename) || ::rename(temporary.c_str(), file.c_str()) != 0) {
             fail(file, "rename");
         }
         renamed = true;

@@ -18,7 +18,8 @@ HostApp::~HostApp() {
     modules_.clear();
 }
 
-// --- Modules and their lifecycle ------------------------------------------------------------------
+// --- Modules and their lifecycle
+// ------------------------------------------------------------------
 
 hostapi::PluginRef HostApp::loadModule(const std::filesystem::path& file) {
     LoadedModule loaded;
@@ -78,8 +79,8 @@ void HostApp::shutDown() {
         send(module, hostapi::callerInterface, hostapi::selectorShutdown, &message);
         for (const auto& tool : toolbox_.toolsOf(module.ref)) {
             if (!leftBehind) {
-                leftBehind = displayName(module.ref) + " left the tool \"" +
-                             tool.definition.title + "\" in the toolbox at shut-down";
+                leftBehind = displayName(module.ref) + " left the tool \"" + tool.definition.title +
+                             "\" in the toolbox at shut-down";
             }
             toolbox_.remove(module.ref, tool.handle);
         }
@@ -221,7 +222,9 @@ void HostApp::undoPreviousToolEvent(hostapi::PluginRef plugin) {
     documents_.rollBack();
 }
 
-void HostApp::setCursor(hostapi::PluginRef, int cursorId) { cursor_ = cursorId; }
+void HostApp::setCursor(hostapi::PluginRef, int cursorId) {
+    cursor_ = cursorId;
+}
 
 // --- Application ---------------------------------------------------------------------------------
 
@@ -264,13 +267,13 @@ int HostApp::askQuestion(hostapi::PluginRef plugin, const std::string& message,
 hostapi::ToolHandle HostApp::addTool(hostapi::PluginRef plugin,
                                      const hostapi::ToolDefinition& definition) {
     moduleOf(plugin);
-    const ToolEntry& tool = checked([&]() -> const ToolEntry& { return toolbox_.add(plugin, definition); });
-    transcript_.add("tool added: \"" + definition.title + "\" as \"" + definition.uniqueName +
-                    "\", number " + std::to_string(tool.number) + ", group " +
-                    std::to_string(tool.group) + ", set " + std::to_string(tool.set) +
-                    ", icons " + std::to_string(definition.iconId) + "/" +
-                    std::to_string(definition.darkIconId) + ", options " +
-                    std::to_string(definition.options));
+    const ToolEntry& tool =
+        checked([&]() -> const ToolEntry& { return toolbox_.add(plugin, definition); });
+    transcript_.add(
+        "tool added: \"" + definition.title + "\" as \"" + definition.uniqueName + "\", number " +
+        std::to_string(tool.number) + ", group " + std::to_string(tool.group) + ", set " +
+        std::to_string(tool.set) + ", icons " + std::to_string(definition.iconId) + "/" +
+        std::to_string(definition.darkIconId) + ", options " + std::to_string(definition.options));
     return tool.handle;
 }
 
@@ -285,10 +288,15 @@ void HostApp::removeTool(hostapi::PluginRef plugin, hostapi::ToolHandle tool) {
     transcript_.add("tool removed: \"" + title + "\"");
 }
 
-// --- Documents, art and paths: the document model does the work; misuse stops the session ---------
+// --- Documents, art and paths: the document model does the work; misuse stops the session
+// ---------
 
-hostapi::DocumentHandle HostApp::currentDocument() const { return documents_.currentDocument(); }
-int HostApp::documentCount() const { return documents_.documentCount(); }
+hostapi::DocumentHandle HostApp::currentDocument() const {
+    return documents_.currentDocument();
+}
+int HostApp::documentCount() const {
+    return documents_.documentCount();
+}
 double HostApp::viewZoom(hostapi::DocumentHandle document) const {
     return checked([&] { return documents_.viewZoom(document); });
 }
@@ -306,7 +314,8 @@ std::vector<hostapi::ArtHandle> HostApp::selectedArt(hostapi::DocumentHandle doc
 }
 hostapi::HitResult HostApp::hitTest(hostapi::DocumentHandle document, hostapi::Point location,
                                     int request, double tolerancePixels) const {
-    return checked([&] { return documents_.hitTest(document, location, request, tolerancePixels); });
+    return checked(
+        [&] { return documents_.hitTest(document, location, request, tolerancePixels); });
 }
 hostapi::ArtHandle HostApp::newArt(hostapi::ArtKind kind, hostapi::PaintOrder order,
                                    hostapi::ArtHandle reference) {
@@ -319,7 +328,9 @@ hostapi::ArtHandle HostApp::newPath(hostapi::DocumentHandle document,
 void HostApp::disposeArt(hostapi::ArtHandle art) {
     checked([&] { documents_.disposeArt(art); });
 }
-bool HostApp::artExists(hostapi::ArtHandle art) const { return documents_.artExists(art); }
+bool HostApp::artExists(hostapi::ArtHandle art) const {
+    return documents_.artExists(art);
+}
 hostapi::ArtKind HostApp::artKind(hostapi::ArtHandle art) const {
     return checked([&] { return documents_.artKind(art); });
 }

@@ -10,8 +10,8 @@ void UiAgent::showAlert(const std::string& plugin, const std::string& message) {
 
 int UiAgent::askQuestion(const std::string& plugin, const std::string& message,
                          const std::string& first, const std::string& second) {
-    const std::string shown = "question from " + plugin + ": " + message + " [" + first + " | " +
-                              second + "]";
+    const std::string shown =
+        "question from " + plugin + ": " + message + " [" + first + " | " + second + "]";
     if (answers_.empty()) {
         transcript_.add(shown + " -> not prepared");
         throw HostFailure("the session prepared no answer for the question \"" + message + "\"");
@@ -20,8 +20,8 @@ int UiAgent::askQuestion(const std::string& plugin, const std::string& message,
     answers_.pop_front();
     if (answer != first && answer != second) {
         transcript_.add(shown + " -> \"" + answer + "\" is not one of its buttons");
-        throw HostFailure("the prepared answer \"" + answer + "\" names no button of the question \"" +
-                          message + "\"");
+        throw HostFailure("the prepared answer \"" + answer +
+                          "\" names no button of the question \"" + message + "\"");
     }
     transcript_.add(shown + " -> " + answer);
     return answer == first ? 1 : 2;

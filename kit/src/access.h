@@ -11,7 +11,7 @@
 namespace hdi::core {
 
 class PluginAccess {
-public:
+  public:
     static Plugin* create(std::string name, HostPluginRef ref);
     static void destroy(Plugin* plugin);
     static void runStartup(Plugin& plugin);
@@ -21,7 +21,7 @@ public:
 };
 
 class ToolAccess {
-public:
+  public:
     static Tool wrap(std::shared_ptr<internal::ToolData> data) { return Tool(std::move(data)); }
 };
 

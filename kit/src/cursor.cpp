@@ -6,6 +6,8 @@ namespace hdi::core {
 
 Cursor::Cursor(int builtinId) : id_(builtinId) {}
 
-void Cursor::enable() const { internal::host("Cursor::enable").setCursor(internal::pluginRef(), id_); }
+void Cursor::enable() const {
+    internal::host("Cursor::enable").setCursor(internal::pluginRef(), id_);
+}
 
 }  // namespace hdi::core

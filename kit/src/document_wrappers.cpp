@@ -8,9 +8,13 @@
 
 namespace hdi::core {
 
-std::unique_ptr<Art> Layer::artGroup() const { return std::make_unique<Art>(group_); }
+std::unique_ptr<Art> Layer::artGroup() const {
+    return std::make_unique<Art>(group_);
+}
 
-void CurrentDocument::deselectAll() { internal::host("CurrentDocument::deselectAll").deselectAll(document_); }
+void CurrentDocument::deselectAll() {
+    internal::host("CurrentDocument::deselectAll").deselectAll(document_);
+}
 
 std::unique_ptr<Layer> CurrentDocument::currentLayer() const {
     return std::make_unique<Layer>(
@@ -23,7 +27,8 @@ bool CurrentDocument::hasSelectedArt() const {
 
 std::vector<std::unique_ptr<Art>> CurrentDocument::selectedArt() const {
     std::vector<std::unique_ptr<Art>> art;
-    for (const auto handle : internal::host("CurrentDocument::selectedArt").selectedArt(document_)) {
+    for (const auto handle :
+         internal::host("CurrentDocument::selectedArt").selectedArt(document_)) {
         art.push_back(std::make_unique<Art>(handle));
     }
     return art;

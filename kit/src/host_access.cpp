@@ -26,9 +26,13 @@ hostapi::Host& host(const char* who) {
     return *currentHost;
 }
 
-hostapi::PluginRef pluginRef() { return currentPlugin; }
+hostapi::PluginRef pluginRef() {
+    return currentPlugin;
+}
 
-bool hasHost() { return currentHost != nullptr; }
+bool hasHost() {
+    return currentHost != nullptr;
+}
 
 }  // namespace hdi::core::internal
 

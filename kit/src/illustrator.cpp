@@ -10,9 +10,13 @@ Illustrator* Illustrator::instance() {
     return &application;
 }
 
-int Illustrator::majorVersion() const { return internal::host("Illustrator::majorVersion").majorVersion(); }
+int Illustrator::majorVersion() const {
+    return internal::host("Illustrator::majorVersion").majorVersion();
+}
 
-int Illustrator::bitness() const { return internal::host("Illustrator::bitness").bitness(); }
+int Illustrator::bitness() const {
+    return internal::host("Illustrator::bitness").bitness();
+}
 
 AppPreferences* Illustrator::appPreferences() {
     static AppPreferences preferences;

@@ -4,6 +4,8 @@
 
 namespace hdi::core {
 
-std::uint32_t modifierKeys() { return internal::host("modifierKeys").modifierKeys(); }
+std::uint32_t modifierKeys() {
+    return internal::host("modifierKeys").modifierKeys();
+}
 
 }  // namespace hdi::core

@@ -12,20 +12,31 @@ void run(const std::unique_ptr<Callback>& callback) {
 }
 }  // namespace
 
-Plugin::Plugin(std::string name, HostPluginRef hostRef) : name_(std::move(name)), hostRef_(hostRef) {}
+Plugin::Plugin(std::string name, HostPluginRef hostRef)
+    : name_(std::move(name)), hostRef_(hostRef) {}
 Plugin::~Plugin() = default;
 
-Plugin* Plugin::instance() { return thePluginObject; }
+Plugin* Plugin::instance() {
+    return thePluginObject;
+}
 
 void Plugin::setName(const std::string& name) {
     name_ = name;
     internal::host("Plugin::setName").setPluginName(hostRef_, name);
 }
 
-void Plugin::setStartupCallback(const Callback& callback) { startup_ = callback.clone(); }
-void Plugin::setPostStartupCallback(const Callback& callback) { postStartup_ = callback.clone(); }
-void Plugin::setPreShutdownCallback(const Callback& callback) { preShutdown_ = callback.clone(); }
-void Plugin::setShutdownCallback(const Callback& callback) { shutdown_ = callback.clone(); }
+void Plugin::setStartupCallback(const Callback& callback) {
+    startup_ = callback.clone();
+}
+void Plugin::setPostStartupCallback(const Callback& callback) {
+    postStartup_ = callback.clone();
+}
+void Plugin::setPreShutdownCallback(const Callback& callback) {
+    preShutdown_ = callback.clone();
+}
+void Plugin::setShutdownCallback(const Callback& callback) {
+    shutdown_ = callback.clone();
+}
 
 std::unique_ptr<Tool> Plugin::currentTool() const {
     const auto& tool = internal::lastTool();
@@ -43,9 +54,17 @@ void PluginAccess::destroy(Plugin* plugin) {
     delete plugin;
 }
 
-void PluginAccess::runStartup(Plugin& plugin) { run(plugin.startup_); }
-void PluginAccess::runPostStartup(Plugin& plugin) { run(plugin.postStartup_); }
-void PluginAccess::runPreShutdown(Plugin& plugin) { run(plugin.preShutdown_); }
-void PluginAccess::runShutdown(Plugin& plugin) { run(plugin.shutdown_); }
+void PluginAccess::runStartup(Plugin& plugin) {
+    run(plugin.startup_);
+}
+void PluginAccess::runPostStartup(Plugin& plugin) {
+    run(plugin.postStartup_);
+}
+void PluginAccess::runPreShutdown(Plugin& plugin) {
+    run(plugin.preShutdown_);
+}
+void PluginAccess::runShutdown(Plugin& plugin) {
+    run(plugin.shutdown_);
+}
 
 }  // namespace hdi::core

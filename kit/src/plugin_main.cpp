@@ -13,7 +13,9 @@ using namespace hdi::core;
 
 namespace {
 
-bool is(const char* text, const char* wanted) { return std::strcmp(text, wanted) == 0; }
+bool is(const char* text, const char* wanted) {
+    return std::strcmp(text, wanted) == 0;
+}
 
 int startup(const hostapi::InterfaceMessage& message) {
     if (Plugin::instance() != nullptr) return hostapi::statusOk;  // already started
@@ -63,7 +65,8 @@ int dispatch(const char* caller, const char* selector, void* message) {
         return notify(*static_cast<hostapi::NotifierMessage*>(message));
     }
     if (is(caller, hostapi::callerTool)) {
-        return internal::dispatchToolMessage(selector, *static_cast<hostapi::ToolMessage*>(message));
+        return internal::dispatchToolMessage(selector,
+                                             *static_cast<hostapi::ToolMessage*>(message));
     }
     return hostapi::statusUnhandled;
 }

@@ -8,7 +8,9 @@ namespace hdi::core {
 namespace {
 constexpr std::int16_t newGroupOrSet = -2;
 
-std::unique_ptr<Callback> keep(const Callback& callback) { return callback.clone(); }
+std::unique_ptr<Callback> keep(const Callback& callback) {
+    return callback.clone();
+}
 
 std::shared_ptr<internal::ToolData> addTool(std::int16_t group, std::int16_t set,
                                             const std::string& name, const std::string& title,
@@ -52,23 +54,29 @@ Tool::Tool(const Tool& groupTool, const Tool& setTool, const std::string& name,
            const std::string& title, std::int32_t iconId, std::int32_t darkIconId,
            std::int32_t options)
     : data_(addTool(groupTool.isEmpty() ? newGroupOrSet : groupTool.toolNumber(),
-                    groupTool.isEmpty() ? newGroupOrSet : setTool.toolNumber(), name, title,
-                    iconId, darkIconId, options)) {}
+                    groupTool.isEmpty() ? newGroupOrSet : setTool.toolNumber(), name, title, iconId,
+                    darkIconId, options)) {}
 
 Tool::Tool(std::shared_ptr<internal::ToolData> data) : data_(std::move(data)) {}
 Tool::Tool(const Tool& other) = default;
 Tool& Tool::operator=(const Tool& other) = default;
 Tool::~Tool() = default;
 
-bool Tool::isEmpty() const { return data_ == nullptr || data_->handle == 0; }
+bool Tool::isEmpty() const {
+    return data_ == nullptr || data_->handle == 0;
+}
 
 std::int16_t Tool::toolNumber() const {
     if (isEmpty()) return newGroupOrSet;
     return internal::host("Tool::toolNumber").toolNumber(data_->handle);
 }
 
-std::string Tool::name() const { return data_ ? data_->name : std::string(); }
-std::string Tool::title() const { return data_ ? data_->title : std::string(); }
+std::string Tool::name() const {
+    return data_ ? data_->name : std::string();
+}
+std::string Tool::title() const {
+    return data_ ? data_->title : std::string();
+}
 
 void Tool::release() {
     if (isEmpty()) return;
@@ -78,9 +86,9 @@ void Tool::release() {
     data_.reset();
 }
 
-#define TREVALE_TOOL_SETTER(setter, member)                  \
-    void Tool::setter(const Callback& callback) {            \
-        if (data_) data_->member = keep(callback);           \
+#define TREVALE_TOOL_SETTER(setter, member)        \
+    void Tool::setter(const Callback& callback) {  \
+        if (data_) data_->member = keep(callback); \
     }
 TREVALE_TOOL_SETTER(setSelectCallback, onSelect)
 TREVALE_TOOL_SETTER(setReselectCallback, onReselect)

@@ -13,7 +13,9 @@ namespace {
 // or in y; tested at every event, so a cursor back inside the square is dropped again.
 constexpr double dragThresholdPixels = 2.0;
 
-bool is(const char* text, const char* wanted) { return std::strcmp(text, wanted) == 0; }
+bool is(const char* text, const char* wanted) {
+    return std::strcmp(text, wanted) == 0;
+}
 
 void run(const std::unique_ptr<Callback>& callback) {
     if (callback) callback->execute();

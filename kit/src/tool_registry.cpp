@@ -11,9 +11,13 @@ std::map<hostapi::ToolHandle, std::shared_ptr<ToolData>>& registry() {
 }
 }  // namespace
 
-void registerTool(const std::shared_ptr<ToolData>& tool) { registry()[tool->handle] = tool; }
+void registerTool(const std::shared_ptr<ToolData>& tool) {
+    registry()[tool->handle] = tool;
+}
 
-void unregisterTool(hostapi::ToolHandle handle) { registry().erase(handle); }
+void unregisterTool(hostapi::ToolHandle handle) {
+    registry().erase(handle);
+}
 
 std::shared_ptr<ToolData> findTool(hostapi::ToolHandle handle) {
     auto found = registry().find(handle);

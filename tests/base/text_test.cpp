@@ -12,10 +12,14 @@ struct NumberCase {
 
 TEST(NumberToText, WritesTheCountOfDecimalsOrTheDefaultForm) {
     const NumberCase cases[] = {
-        {23, -1, "23"},         {7, 0, "7"},
-        {2.5, 3, "2.500"},      {1.0 / 3.0, 12, "0.33333333"},
-        {-30, -1, "-30"},       {0.1, -1, "0.1"},
-        {1234567, -1, "1.23457e+06"}, {0.00001, -1, "1e-05"},
+        {23, -1, "23"},
+        {7, 0, "7"},
+        {2.5, 3, "2.500"},
+        {1.0 / 3.0, 12, "0.33333333"},
+        {-30, -1, "-30"},
+        {0.1, -1, "0.1"},
+        {1234567, -1, "1.23457e+06"},
+        {0.00001, -1, "1e-05"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(numberToText(c.value, c.count), c.text) << c.value << " with " << c.count;

@@ -33,8 +33,8 @@ TEST_P(HostVersionCheck, AsksOnceAndRemembersTheAnswer) {
     host.load();
     host.app().startUp();
 
-    const bool asked = host.app().transcriptLog().contains(
-        std::string(question) + " [Yes, load it | No, don't load it]");
+    const bool asked = host.app().transcriptLog().contains(std::string(question) +
+                                                           " [Yes, load it | No, don't load it]");
     EXPECT_EQ(asked, c.answer != nullptr);
     EXPECT_EQ(host.app().ui().preparedAnswers(), 0u);
     EXPECT_EQ(host.app().preferences().get(prefix, key), c.storedAfter);
@@ -55,8 +55,7 @@ INSTANTIATE_TEST_SUITE_P(
         VersionCase{22, 0, "No, don't load it", 2, false},
         VersionCase{24, 0, "Yes, load it", 1, true},
         // A stored answer is taken without a question.
-        VersionCase{22, 1, nullptr, 1, true},
-        VersionCase{24, 2, nullptr, 2, false},
+        VersionCase{22, 1, nullptr, 1, true}, VersionCase{24, 2, nullptr, 2, false},
         VersionCase{22, 5, nullptr, 5, true}));
 
 TEST(HostVersionCheck, TheAnswerHoldsAtTheNextStartOfTheHost) {

@@ -10,7 +10,9 @@
 
 namespace {
 
-std::string runner() { return TREVALE_RUNNER_PATH; }
+std::string runner() {
+    return TREVALE_RUNNER_PATH;
+}
 std::string session(const std::string& name) {
     return std::string(TREVALE_SESSIONS_DIR) + "/" + name;
 }

@@ -15,14 +15,14 @@ DrawingHost::~DrawingHost() {
     }
 }
 
-hostapi::ArtHandle DrawingHost::addPolyline(const std::vector<hostapi::Point>& anchors, bool closed) {
+hostapi::ArtHandle DrawingHost::addPolyline(const std::vector<hostapi::Point>& anchors,
+                                            bool closed) {
     std::vector<hostapi::SegPoint> points;
     for (const auto& anchor : anchors) points.push_back(corner(anchor.x, anchor.y));
     return addPath(points, closed);
 }
 
-hostapi::ArtHandle DrawingHost::addPath(const std::vector<hostapi::SegPoint>& points,
-                                        bool closed) {
+hostapi::ArtHandle DrawingHost::addPath(const std::vector<hostapi::SegPoint>& points, bool closed) {
     return documents().addPath(documents().currentLayerGroup(document_), points, closed,
                                documents().defaultStyle());
 }

@@ -1,5 +1,6 @@
-// The plug-in (linked into the test program, so its global state is at hand) started in a stand-in host with one open document: a test draws fixture
-// art, chooses a tool and makes gestures, then reads the document back.
+// The plug-in (linked into the test program, so its global state is at hand) started in a stand-in
+// host with one open document: a test draws fixture art, chooses a tool and makes gestures, then
+// reads the document back.
 #pragma once
 
 #include <string>
@@ -10,7 +11,7 @@
 namespace testing_support {
 
 class DrawingHost {
-public:
+  public:
     DrawingHost();
     ~DrawingHost();
 
@@ -31,7 +32,7 @@ public:
     std::vector<hostapi::Point> anchors(hostapi::ArtHandle path) const;
     std::vector<hostapi::ArtHandle> selected() const;
 
-private:
+  private:
     ModuleHost host_;
     hostapi::DocumentHandle document_ = 0;
 };

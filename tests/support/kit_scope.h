@@ -7,7 +7,7 @@
 namespace testing_support {
 
 class KitScope {
-public:
+  public:
     explicit KitScope(host::HostApp& app, hostapi::PluginRef plugin = 1) {
         hdi::core::internal::rememberHost(&app, plugin);
     }

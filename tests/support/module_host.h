@@ -12,7 +12,7 @@
 namespace testing_support {
 
 class ModuleHost {
-public:
+  public:
     explicit ModuleHost(int majorVersion = 23);
 
     host::HostApp& app() { return *app_; }
@@ -26,7 +26,7 @@ public:
     void restart(int majorVersion = 23);
     std::filesystem::path profile() const { return folder_.path() / "profile"; }
 
-private:
+  private:
     TempFolder folder_;
     std::unique_ptr<host::HostApp> app_;
 };

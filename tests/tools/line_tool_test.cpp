@@ -14,7 +14,7 @@ using testing_support::corner;
 constexpr hostapi::ArtHandle none = 0;
 
 class LineTool : public testing::Test {
-protected:
+  protected:
     void SetUp() override { host.choose("Orthavel"); }
 
     // The one path that was not there before the gesture; none when there is no new path.
@@ -54,7 +54,8 @@ TEST_F(LineTool, StartsOnTheAnchorOrSegmentNearTheClickOrAtTheClick) {
         const auto before = host.paths();
         // Alt: the line ends at the cursor, so only the start is under test.
         host.app().holdKeys(hostapi::modifierAlt);
-        host.gesture({c.mouseDown, {c.mouseDown.x + 10, c.mouseDown.y + 40},
+        host.gesture({c.mouseDown,
+                      {c.mouseDown.x + 10, c.mouseDown.y + 40},
                       {c.mouseDown.x + 10, c.mouseDown.y + 40}});
         host.app().releaseKeys(hostapi::modifierAlt);
         const auto line = newPathAfter(before);

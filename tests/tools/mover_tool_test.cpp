@@ -11,7 +11,7 @@ using hostapi::Point;
 using testing_support::corner;
 
 class MoverTool : public testing::Test {
-protected:
+  protected:
     void SetUp() override { host.choose("Dunmaro"); }
     DrawingHost host;
 };
@@ -49,9 +49,8 @@ TEST(MoverToolDrag, MovesTheSelectionAlongTheHeldDirectionByTheDragLength) {
 
 TEST_F(MoverTool, MovesWholeObjectsAndOnlyTheSelectedAnchorsOfAPartlySelectedPath) {
     const auto rectangle = host.addPolyline({{0, 0}, {20, 0}, {20, 20}, {0, 20}}, true);
-    const auto open = host.addPath({corner(100, 100), corner(150, 100),
-                                    {{200, 100}, {190, 90}, {210, 110}, false}},
-                                   false);
+    const auto open = host.addPath(
+        {corner(100, 100), corner(150, 100), {{200, 100}, {190, 90}, {210, 110}, false}}, false);
     const auto partial = host.addPolyline({{300, 300}, {350, 300}});
     host.documents().selectArt(rectangle, true);
     host.documents().setSegmentSelection(open, 2, hostapi::selectedAnchor);
@@ -90,7 +89,8 @@ TEST_F(MoverTool, ShowsTheGuideLineFromTheSecondDragOnAndNeverAfterTheRelease) {
     ASSERT_EQ(paths.size(), 2u);
     const auto guide = host.anchors(paths.back());
     EXPECT_NEAR(std::hypot(guide[1].x - guide[0].x, guide[1].y - guide[0].y), 14400, 1e-6);
-    // Through the start, along the held direction (30 degrees for a drag to the right and a little up).
+    // Through the start, along the held direction (30 degrees for a drag to the right and a little
+    // up).
     expectNear({(guide[0].x + guide[1].x) / 2, (guide[0].y + guide[1].y) / 2}, {100, 100}, 1e-6);
     EXPECT_NEAR(std::atan2(-(guide[0].y - guide[1].y), guide[0].x - guide[1].x), M_PI / 6, 1e-9);
     host.app().mouseUp({200, 100});

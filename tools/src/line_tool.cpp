@@ -52,7 +52,9 @@ hdi::core::ArtboardSegPoint cornerAt(ArtboardPoint point) {
 
 }  // namespace
 
-void Plugin::trackLineTool() { lineCursor.enable(); }
+void Plugin::trackLineTool() {
+    lineCursor.enable();
+}
 
 void Plugin::lineMouseDown() {
     lineCursor.enable();

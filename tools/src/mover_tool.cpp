@@ -12,7 +12,9 @@ namespace {
 constexpr double guideHalfLength = 7200;  // artboard units each way from the start
 }  // namespace
 
-void Plugin::trackMoverTool() { moverCursor.enable(); }
+void Plugin::trackMoverTool() {
+    moverCursor.enable();
+}
 
 void Plugin::moverMouseDown() {
     moverDownCursor.enable();

@@ -54,8 +54,8 @@ void Plugin::startup() {
     lineTool.setTrackCursorCallback(Callback(this, &Plugin::trackLineTool));
 
     // The mover always shares the line tool's toolbox slot.
-    moverTool = hdi::core::Tool(lineTool, lineTool, "Trevale2", "Dunmaro", 17010, 17012,
-                                toolOptions);
+    moverTool =
+        hdi::core::Tool(lineTool, lineTool, "Trevale2", "Dunmaro", 17010, 17012, toolOptions);
     moverTool.setMouseDownCallback(Callback(this, &Plugin::moverMouseDown));
     moverTool.setMouseDragCallback(Callback(this, &Plugin::moverMouseDrag));
     moverTool.setMouseUpCallback(Callback(this, &Plugin::moverMouseUp));

@@ -19,6 +19,10 @@ std::int32_t readSharedToolSet() {
     return number == 0 ? noGroup : number;
 }
 
-void writeSharedToolSet(std::int32_t toolNumber) { preferences().putInteger(prefix, key, toolNumber); }
+void writeSharedToolSet(std::int32_t toolNumber) {
+    preferences().putInteger(prefix, key, toolNumber);
+}
 
-void clearSharedToolSet() { preferences().putInteger(prefix, key, 0); }
+void clearSharedToolSet() {
+    preferences().putInteger(prefix, key, 0);
+}

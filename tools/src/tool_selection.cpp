@@ -3,6 +3,8 @@
 namespace trv {
 
 // Choosing either tool shows the crosshair until the cursor moves.
-void Plugin::onToolSelected() { lineCursor.enable(); }
+void Plugin::onToolSelected() {
+    lineCursor.enable();
+}
 
 }  // namespace trv

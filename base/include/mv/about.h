@@ -9,7 +9,7 @@ namespace mv {
 class mvBasePrefs;
 
 class About {
-public:
+  public:
     About() = default;
     About(const About&) = delete;
     About& operator=(const About&) = delete;

@@ -5,7 +5,7 @@
 #include <string>
 
 class mvBaseGlobals {
-public:
+  public:
     mvBaseGlobals() = default;
     mvBaseGlobals(const mvBaseGlobals&) = default;
     // Copies every member, active included; the plug-in resets its global state this way.

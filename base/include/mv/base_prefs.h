@@ -8,7 +8,7 @@
 namespace mv {
 
 class mvBasePrefs {
-public:
+  public:
     mvBasePrefs() = default;
     mvBasePrefs(const mvBasePrefs&) = delete;
     mvBasePrefs& operator=(const mvBasePrefs&) = delete;

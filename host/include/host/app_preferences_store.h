@@ -14,7 +14,7 @@
 namespace host {
 
 class AppPreferencesStore {
-public:
+  public:
     // Reads the file in profileFolder if there is one. Throws std::runtime_error naming the file
     // and line of a line it cannot read.
     explicit AppPreferencesStore(std::filesystem::path profileFolder);
@@ -27,7 +27,7 @@ public:
     std::filesystem::path file() const { return folder_ / "AppPreferences.txt"; }
     void setSeam(FileSystemSeam* seam) { seam_ = seam; }
 
-private:
+  private:
     std::filesystem::path folder_;
     std::map<std::pair<std::string, std::string>, std::int32_t> values_;
     FileSystemSeam* seam_ = nullptr;

@@ -11,7 +11,7 @@ namespace host {
 enum class FileStep { create, write, flush, rename, flushFolder };
 
 class FileSystemSeam {
-public:
+  public:
     virtual ~FileSystemSeam() = default;
     // True when the step may go ahead.
     virtual bool allow(FileStep) { return true; }

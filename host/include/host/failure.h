@@ -7,7 +7,7 @@
 namespace host {
 
 class HostFailure : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -27,14 +27,15 @@ struct HostOptions {
 };
 
 class HostApp final : public hostapi::Host {
-public:
+  public:
     explicit HostApp(HostOptions options);
     // Shuts down and unloads whatever is still loaded.
     ~HostApp() override;
     HostApp(const HostApp&) = delete;
     HostApp& operator=(const HostApp&) = delete;
 
-    // --- What the host's user (a session or a test) does ------------------------------------------
+    // --- What the host's user (a session or a test) does
+    // ------------------------------------------
     void setMajorVersion(int version) { options_.majorVersion = version; }
     hostapi::PluginRef loadModule(const std::filesystem::path& file);
     hostapi::PluginRef loadLinkedModule(hostapi::PluginMainFunction entry, std::string pluginName);
@@ -73,8 +74,8 @@ public:
     bool putIntegerPreference(const std::string& prefix, const std::string& key,
                               std::int32_t value) override;
     void showAlert(hostapi::PluginRef plugin, const std::string& message) override;
-    int askQuestion(hostapi::PluginRef plugin, const std::string& message,
-                    const std::string& first, const std::string& second) override;
+    int askQuestion(hostapi::PluginRef plugin, const std::string& message, const std::string& first,
+                    const std::string& second) override;
     hostapi::ToolHandle addTool(hostapi::PluginRef plugin,
                                 const hostapi::ToolDefinition& definition) override;
     std::int16_t toolNumber(hostapi::ToolHandle tool) const override;
@@ -119,7 +120,7 @@ public:
     int segmentSelection(hostapi::ArtHandle path, std::int16_t index) const override;
     bool allSegmentsSelected(hostapi::ArtHandle path) const override;
 
-private:
+  private:
     struct LoadedModule {
         hostapi::PluginRef ref = 0;
         std::unique_ptr<Module> module;

@@ -10,12 +10,13 @@
 namespace host {
 
 class Module {
-public:
+  public:
     // Loads a module file with dlopen; its property list lies next to it, under the same name
     // with the extension ".pipl". Throws std::runtime_error saying what failed.
     static std::unique_ptr<Module> open(const std::filesystem::path& file);
     // A module linked into this program, for tests that call the kit directly.
-    static std::unique_ptr<Module> linked(hostapi::PluginMainFunction entry, std::string pluginName);
+    static std::unique_ptr<Module> linked(hostapi::PluginMainFunction entry,
+                                          std::string pluginName);
 
     Module(const Module&) = delete;
     Module& operator=(const Module&) = delete;
@@ -26,7 +27,7 @@ public:
     const std::string& pluginName() const { return pluginName_; }
     const std::string& fileName() const { return fileName_; }
 
-private:
+  private:
     Module() = default;
     void* library_ = nullptr;
     hostapi::PluginMainFunction entry_ = nullptr;

@@ -20,7 +20,7 @@ struct ToolEntry {
 };
 
 class Toolbox {
-public:
+  public:
     // Throws hostapi::Misuse when the module already has a tool of that unique name. A group or
     // set number that names no tool (a stale one, say) starts a new group or set, as -2 does.
     const ToolEntry& add(hostapi::PluginRef plugin, const hostapi::ToolDefinition& definition);
@@ -31,7 +31,7 @@ public:
     const std::vector<ToolEntry>& tools() const { return tools_; }
     std::vector<ToolEntry> toolsOf(hostapi::PluginRef plugin) const;
 
-private:
+  private:
     std::vector<ToolEntry> tools_;
     hostapi::ToolHandle nextHandle_ = 1;
     std::int16_t nextNumber_ = 1;

@@ -7,12 +7,12 @@
 namespace host {
 
 class Transcript {
-public:
+  public:
     void add(std::string line) { lines_.push_back(std::move(line)); }
     const std::vector<std::string>& lines() const { return lines_; }
     bool contains(const std::string& text) const;
 
-private:
+  private:
     std::vector<std::string> lines_;
 };
 

@@ -10,7 +10,7 @@
 namespace host {
 
 class UiAgent {
-public:
+  public:
     explicit UiAgent(Transcript& transcript) : transcript_(transcript) {}
 
     // The button text the next question is answered with.
@@ -21,10 +21,10 @@ public:
     void showAlert(const std::string& plugin, const std::string& message);
     // Returns 1 or 2, the button chosen. Throws HostFailure when the session prepared no answer or
     // an answer that names neither button.
-    int askQuestion(const std::string& plugin, const std::string& message,
-                    const std::string& first, const std::string& second);
+    int askQuestion(const std::string& plugin, const std::string& message, const std::string& first,
+                    const std::string& second);
 
-private:
+  private:
     Transcript& transcript_;
     std::deque<std::string> answers_;
 };

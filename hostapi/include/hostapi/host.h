@@ -15,12 +15,12 @@ namespace hostapi {
 
 // Thrown by the host when a module breaks one of its rules; the text names the rule.
 class Misuse : public std::logic_error {
-public:
+  public:
     using std::logic_error::logic_error;
 };
 
 class Host {
-public:
+  public:
     virtual ~Host() = default;
 
     // --- Application ---------------------------------------------------------------------------
@@ -43,8 +43,9 @@ public:
     virtual int askQuestion(PluginRef plugin, const std::string& message, const std::string& first,
                             const std::string& second) = 0;
 
-    // --- Toolbox ----------------------------------------------------------------------------------
-    // Adds a tool; returns its handle. Throws Misuse for a name the module already used.
+    // --- Toolbox
+    // ---------------------------------------------------------------------------------- Adds a
+    // tool; returns its handle. Throws Misuse for a name the module already used.
     virtual ToolHandle addTool(PluginRef plugin, const ToolDefinition& definition) = 0;
     // The tool's 16-bit number, unique among the tools of this run.
     virtual std::int16_t toolNumber(ToolHandle tool) const = 0;
@@ -57,7 +58,8 @@ public:
     // previous tool event of the current gesture (its preview).
     virtual void undoPreviousToolEvent(PluginRef plugin) = 0;
 
-    // --- Documents ----------------------------------------------------------------------------------
+    // --- Documents
+    // ----------------------------------------------------------------------------------
     virtual DocumentHandle currentDocument() const = 0;  // 0 when none is open
     virtual int documentCount() const = 0;
     virtual double viewZoom(DocumentHandle document) const = 0;
@@ -72,7 +74,8 @@ public:
     virtual HitResult hitTest(DocumentHandle document, Point location, int request,
                               double tolerancePixels) const = 0;
 
-    // --- Art ----------------------------------------------------------------------------------------
+    // --- Art
+    // ----------------------------------------------------------------------------------------
     virtual ArtHandle newArt(ArtKind kind, PaintOrder order, ArtHandle reference) = 0;
     // A new open path of the given points above all other art of the current document, with the
     // host's default style.
@@ -88,7 +91,8 @@ public:
     // Moves the art to the position given by placing it relative to reference art.
     virtual void reorderArt(ArtHandle art, PaintOrder order, ArtHandle reference) = 0;
 
-    // --- Paths --------------------------------------------------------------------------------------
+    // --- Paths
+    // --------------------------------------------------------------------------------------
     virtual std::int16_t segmentCount(ArtHandle path) const = 0;
     virtual std::vector<SegPoint> segments(ArtHandle path, std::int16_t first,
                                            std::int16_t count) const = 0;

@@ -61,8 +61,8 @@ struct ToolMessage {
     MessageHeader header;
     ToolHandle tool = 0;
     DocumentHandle document = 0;
-    Point cursor;                  // artboard coordinates of the event
-    std::uint32_t modifiers = 0;   // ModifierBits held at the event
+    Point cursor;                 // artboard coordinates of the event
+    std::uint32_t modifiers = 0;  // ModifierBits held at the event
 };
 
 // The entry point every module exports.

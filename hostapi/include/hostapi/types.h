@@ -43,10 +43,10 @@ enum class ArtKind : int {
 
 // Where new art goes, relative to its reference art.
 enum class PaintOrder : int {
-    above = 0,          // directly above the reference, in the same container
-    below = 1,          // directly below the reference
-    insideOnTop = 2,    // inside the reference group, above everything in it
-    insideOnBottom = 3, // inside the reference group, below everything in it
+    above = 0,           // directly above the reference, in the same container
+    below = 1,           // directly below the reference
+    insideOnTop = 2,     // inside the reference group, above everything in it
+    insideOnBottom = 3,  // inside the reference group, below everything in it
 };
 
 enum class ColorKind : int { none = 0, gray = 1, rgb = 2 };

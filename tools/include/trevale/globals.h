@@ -19,7 +19,7 @@ struct CadToolsSettings {
 };
 
 class mvGlobals : public mvBaseGlobals {
-public:
+  public:
     mvGlobals();
     mvGlobals(const mvGlobals&) = default;
     ~mvGlobals() override = default;
@@ -27,17 +27,17 @@ public:
 
     hdi::core::ArtboardPoint startPoint;  // start of the current mouse gesture
     hdi::core::ArtboardPoint endPoint;    // end of the current drag after the axis constraint
-    bool dragging = false;       // a drag event has been handled in the current gesture
+    bool dragging = false;                // a drag event has been handled in the current gesture
     bool joinCandidate = false;  // the line tool's mouse-down hit an end anchor of an open path
     bool controlDown = false;    // modifier keys at the last drag event
     bool altDown = false;
     bool shiftDown = false;
     hdi::core::ArtHandle hitPath = 0;  // art hit at the line tool's mouse-down, not owned; 0 = none
-    hdi::core::Angle xAxisAngle;     // direction of the X axis
-    hdi::core::Angle yAxisAngle;     // direction of the Y axis; always 90 degrees
-    hdi::core::Angle zAxisAngle;     // direction of the Z axis
-    bool autoConcat = true;           // join a new line to the open path it starts on
-    bool useCadToolsSettings = true;  // take the axes from the companion when a tool is selected
+    hdi::core::Angle xAxisAngle;       // direction of the X axis
+    hdi::core::Angle yAxisAngle;       // direction of the Y axis; always 90 degrees
+    hdi::core::Angle zAxisAngle;       // direction of the Z axis
+    bool autoConcat = true;            // join a new line to the open path it starts on
+    bool useCadToolsSettings = true;   // take the axes from the companion when a tool is selected
     CadToolsSettings cadTools;
 };
 

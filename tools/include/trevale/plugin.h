@@ -14,7 +14,7 @@ class mvPrefs;
 namespace trv {
 
 class Plugin {
-public:
+  public:
     explicit Plugin(hdi::core::Plugin* plugin);
     Plugin(const Plugin&) = delete;
     Plugin& operator=(const Plugin&) = delete;

@@ -8,7 +8,7 @@
 namespace mv {
 
 class mvPrefs : public mvBasePrefs {
-public:
+  public:
     mvPrefs() = default;
     ~mvPrefs() override = default;
 };

@@ -10,7 +10,7 @@
 namespace hdi::core {
 
 class Angle {
-public:
+  public:
     enum class Unit : int { radians = 1, degrees = 2 };
 
     constexpr Angle() = default;
@@ -52,7 +52,7 @@ public:
     bool operator==(Angle other) const { return value_ == other.value_; }
     bool operator!=(Angle other) const { return value_ != other.value_; }
 
-private:
+  private:
     static Angle fromRadians(double value);
     double value_ = 0;  // radians
 };

@@ -7,7 +7,7 @@
 namespace hdi::core {
 
 class AppPreferences {
-public:
+  public:
     // On success writes the stored integer into value; a failed read, also of a missing value,
     // leaves value unchanged and returns false.
     bool getInteger(const std::string& prefix, const std::string& key, std::int32_t& value) const;

@@ -6,7 +6,7 @@
 namespace hdi::core {
 
 class ArtboardPoint {
-public:
+  public:
     double x = 0;
     double y = 0;
 

@@ -7,7 +7,7 @@
 namespace hdi::core {
 
 class Bezier {
-public:
+  public:
     // start: the first anchor; startOut: its outgoing control point; endIn: the last anchor's
     // incoming control point; end: the last anchor.
     Bezier(ArtboardPoint start, ArtboardPoint startOut, ArtboardPoint endIn, ArtboardPoint end);
@@ -28,7 +28,7 @@ public:
     // Arc length, measured on a polyline that stays within flatness of the curve.
     double length(double flatness) const;
 
-private:
+  private:
     ArtboardPoint p0_, p1_, p2_, p3_;
 };
 

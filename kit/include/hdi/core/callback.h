@@ -9,7 +9,7 @@
 namespace hdi::core {
 
 class Callback {
-public:
+  public:
     virtual ~Callback() = default;
     virtual void execute() const = 0;
     virtual std::unique_ptr<Callback> clone() const = 0;
@@ -17,7 +17,7 @@ public:
 
 template <typename T>
 class __Callback final : public Callback {
-public:
+  public:
     using Action = void (T::*)();
 
     __Callback(T* object, Action action) : object_(object), action_(action) {}
@@ -27,7 +27,7 @@ public:
         return std::make_unique<__Callback<T>>(object_, action_);
     }
 
-private:
+  private:
     T* object_;
     Action action_;
 };

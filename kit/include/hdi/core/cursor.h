@@ -4,7 +4,7 @@
 namespace hdi::core {
 
 class Cursor {
-public:
+  public:
     // Built-in cursors the kit knows.
     static constexpr int crosshair = 20;     // hot spot (9, 9)
     static constexpr int hollowArrow = 140;  // hot spot (1, 1)
@@ -15,7 +15,7 @@ public:
     // Makes this the tool's current cursor.
     void enable() const;
 
-private:
+  private:
     int id_;
 };
 

@@ -5,7 +5,7 @@
 
 namespace hdi::core {
 
-using ArtHandle = std::uint64_t;        // 0 names no art
-using HostPluginRef = std::uint64_t;    // the host's reference to this module
+using ArtHandle = std::uint64_t;      // 0 names no art
+using HostPluginRef = std::uint64_t;  // the host's reference to this module
 
 }  // namespace hdi::core

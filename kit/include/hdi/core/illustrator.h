@@ -9,7 +9,7 @@ class AppPreferences;
 class CurrentDocument;
 
 class Illustrator {
-public:
+  public:
     static Illustrator* instance();
 
     int majorVersion() const;
@@ -20,7 +20,7 @@ public:
     std::unique_ptr<CurrentDocument> currentDocument() const;
     int documentCount() const;
 
-private:
+  private:
     Illustrator() = default;
 };
 

@@ -13,7 +13,7 @@ namespace hdi::core {
 class Tool;
 
 class Plugin {
-public:
+  public:
     Plugin(const Plugin&) = delete;
     Plugin& operator=(const Plugin&) = delete;
 
@@ -34,7 +34,7 @@ public:
     std::unique_ptr<Tool> currentTool() const;
     HostPluginRef hostPluginRef() const { return hostRef_; }
 
-private:
+  private:
     friend class PluginAccess;
     Plugin(std::string name, HostPluginRef hostRef);
     ~Plugin();

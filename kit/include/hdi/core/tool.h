@@ -16,7 +16,7 @@ struct ToolData;
 }
 
 class Tool {
-public:
+  public:
     // Options value the kit uses when 0 is given.
     static constexpr std::int32_t defaultOptions = 33;
 
@@ -62,7 +62,7 @@ public:
     ArtboardPoint cursorLocation() const;
     void clearRecordedPoints();
 
-private:
+  private:
     friend class ToolAccess;
     explicit Tool(std::shared_ptr<internal::ToolData> data);
     std::shared_ptr<internal::ToolData> data_;
