@@ -130,9 +130,10 @@ ArtHandle Documents::newArt(ArtKind kind, PaintOrder order, ArtHandle reference)
 
 ArtHandle Documents::newPath(DocumentHandle document,
                              const std::vector<hostapi::SegPoint>& points) {
-    store_->document("newPath", document);
+    const detail::DocumentState& state = store_->document("newPath", document);
     detail::checkPoints("newPath", points);
-    return addPath(currentLayerGroup(document), points, false, defaultStyle());
+    // Above all other art: on top of the topmost layer, whichever layer is current.
+    return addPath(state.layers.back().group, points, false, defaultStyle());
 }
 
 void Documents::disposeArt(ArtHandle art) {
