@@ -14,8 +14,6 @@
 struct CadToolsSettings {
     double viewZAngle = 0;
     double viewXAngle = 0;
-
-    CadToolsSettings& operator=(const CadToolsSettings&) = default;
 };
 
 class mvGlobals : public mvBaseGlobals {
