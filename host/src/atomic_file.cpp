@@ -69,10 +69,11 @@ void replaceFileAtomically(const std::filesystem::path& file, const std::string&
             fail(file, "rename");
         }
         renamed = true;
-        if (!allowed(seam, FileStep::flushFolder)) fail(file, "flush of the folder");
+        const std::string notFlushed = "cannot flush the folder of " + file.string();
+        if (!allowed(seam, FileStep::flushFolder)) throw FolderNotFlushed(notFlushed);
         Descriptor folderDescriptor(::open(folder.c_str(), O_RDONLY | O_DIRECTORY));
         if (folderDescriptor.get() < 0 || ::fsync(folderDescriptor.get()) != 0) {
-            fail(file, "flush of the folder");
+            throw FolderNotFlushed(notFlushed);
         }
     } catch (...) {
         if (!renamed) ::unlink(temporary.c_str());

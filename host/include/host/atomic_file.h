@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 namespace host {
@@ -17,7 +18,15 @@ class FileSystemSeam {
     virtual bool allow(FileStep) { return true; }
 };
 
-// Throws std::runtime_error naming the file and the failed step; the old file is then untouched.
+// The new file took the old one's place, but the folder could not be flushed: it may not survive a
+// crash of the machine.
+class FolderNotFlushed : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Throws std::runtime_error naming the file and the failed step; the old file is then untouched,
+// except for FolderNotFlushed, thrown when only the last step failed.
 void replaceFileAtomically(const std::filesystem::path& file, const std::string& contents,
                            FileSystemSeam* seam = nullptr);
 
