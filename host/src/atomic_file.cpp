@@ -1,6 +1,7 @@
 #include "host/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -48,6 +49,16 @@ bool writeAll(int fd, const std::string& contents) {
     return true;
 }
 
+// A temporary file is made readable only by its owner; the file it becomes keeps the old file's
+// permissions, or gets those of any new file.
+mode_t permissionsFor(const std::filesystem::path& file) {
+    struct stat old {};
+    if (::stat(file.c_str(), &old) == 0) return old.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 }  // namespace
 
 void replaceFileAtomically(const std::filesystem::path& file, const std::string& contents,
@@ -63,6 +74,7 @@ void replaceFileAtomically(const std::filesystem::path& file, const std::string&
     bool renamed = false;
     try {
         Descriptor descriptor(fd);
+        if (::fchmod(fd, permissionsFor(file)) != 0) fail(file, "create");
         if (!allowed(seam, FileStep::write) || !writeAll(fd, contents)) fail(file, "write");
         if (!allowed(seam, FileStep::flush) || ::fsync(fd) != 0) fail(file, "flush");
         if (!allowed(seam, FileStep::rename) || ::rename(temporary.c_str(), file.c_str()) != 0) {
