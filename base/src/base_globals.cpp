@@ -31,7 +31,7 @@ void mvBaseGlobals::checkHostVersion(const std::string& name) {
             std::string(
                 "This $PluginName plugin was built for $targetVer and is not recommended "
                 "for this version. You can download the correct version at ") +
-            mv::pluginDownloadPage + ". Would you like to load this plugin anyway?";
+            mv::pluginDownloadPage() + ". Would you like to load this plugin anyway?";
         question = replaceAll(question, "$PluginName", name);
         question = replaceAll(question, "$targetVer", "a newer version of Illustrator");
         const int chosen = hdi::core::askQuestion(question, "Yes, load it", "No, don't load it");

@@ -2,9 +2,15 @@
 // this one host name.
 #pragma once
 
+#include <string>
+
 namespace mv {
 
 inline constexpr const char* makerSiteHost = "www.morvane.example";
-inline constexpr const char* pluginDownloadPage = "https://www.morvane.example/downloads/plugins";
+
+// The page where the maker's plug-ins are downloaded.
+inline std::string pluginDownloadPage() {
+    return std::string("https://") + makerSiteHost + "/downloads/plugins";
+}
 
 }  // namespace mv
