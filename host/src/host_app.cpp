@@ -161,16 +161,15 @@ void HostApp::selectTool(const std::string& title) {
     if (tool == nullptr) throw HostFailure("the toolbox has no tool \"" + title + "\"");
     const bool again = tool->handle == currentTool_;
     if (!again && currentTool_ != 0) {
-        sendToolEvent(hostapi::selectorDeselect, ToolEventKind::select, {});
+        sendToolEvent(hostapi::selectorDeselect, {});
     }
     currentTool_ = tool->handle;
     transcript_.add("tool " + title);
-    sendToolEvent(again ? hostapi::selectorReselect : hostapi::selectorSelect,
-                  ToolEventKind::select, {});
+    sendToolEvent(again ? hostapi::selectorReselect : hostapi::selectorSelect, {});
 }
 
 void HostApp::trackCursor(hostapi::Point location) {
-    sendToolEvent(hostapi::selectorTrackCursor, ToolEventKind::track, location);
+    sendToolEvent(hostapi::selectorTrackCursor, location);
 }
 
 void HostApp::mouseDown(hostapi::Point location) {
@@ -178,28 +177,30 @@ void HostApp::mouseDown(hostapi::Point location) {
     // What a module changes at mouse-down stays: only drag events make previews.
     documents_.stopRecording();
     inGesture_ = true;
-    sendToolEvent(hostapi::selectorMouseDown, ToolEventKind::down, location);
+    sendToolEvent(hostapi::selectorMouseDown, location);
 }
 
 void HostApp::mouseDrag(hostapi::Point location) {
     if (!inGesture_) throw HostFailure("mouse drag without the mouse button down");
     if (!documents_.isRecording()) documents_.startRecording();
-    sendToolEvent(hostapi::selectorMouseDrag, ToolEventKind::drag, location);
+    sendToolEvent(hostapi::selectorMouseDrag, location);
 }
 
 void HostApp::mouseUp(hostapi::Point location) {
     if (!inGesture_) throw HostFailure("mouse up without the mouse button down");
-    inGesture_ = false;
+    // The gesture lasts while the module handles its mouse-up: it may still ask for the undo.
     try {
-        sendToolEvent(hostapi::selectorMouseUp, ToolEventKind::up, location);
+        sendToolEvent(hostapi::selectorMouseUp, location);
     } catch (...) {
+        inGesture_ = false;
         documents_.stopRecording();
         throw;
     }
+    inGesture_ = false;
     documents_.stopRecording();  // the gesture's result stays
 }
 
-void HostApp::sendToolEvent(const char* selector, ToolEventKind kind, hostapi::Point location) {
+void HostApp::sendToolEvent(const char* selector, hostapi::Point location) {
     if (currentTool_ == 0) throw HostFailure("no tool is selected");
     const ToolEntry& tool = toolbox_.get(currentTool_);
     hostapi::ToolMessage message;
@@ -208,12 +209,11 @@ void HostApp::sendToolEvent(const char* selector, ToolEventKind kind, hostapi::P
     message.document = documents_.currentDocument();
     message.cursor = location;
     message.modifiers = modifiers_;
-    lastToolEvent_ = kind;
     send(moduleOf(tool.plugin), hostapi::callerTool, selector, &message);
 }
 
 void HostApp::undoPreviousToolEvent(hostapi::PluginRef plugin) {
-    if (!inGesture_ && lastToolEvent_ != ToolEventKind::up) {
+    if (!inGesture_) {
         misuse(displayName(plugin) + " asked to undo a tool event outside a mouse gesture");
     }
     // The changes of the drag events since the last request go; those of the mouse-down stay,

@@ -132,7 +132,7 @@ std::unique_ptr<HitData> Tool::hitTestAtCursor(int request, double tolerance) co
 
 ArtboardPoint Tool::cursorLocation() const {
     if (isEmpty()) return {};
-    return internal::currentToolEvent().cursor;
+    return internal::currentCursor();
 }
 
 void Tool::clearRecordedPoints() {

@@ -33,13 +33,8 @@ std::shared_ptr<ToolData> findTool(hostapi::ToolHandle handle);
 // Removes every tool the plug-in left in the host; called at the kit's clean-up.
 void releaseAllTools();
 
-// The tool of the event being handled, and that event's cursor location and document.
-struct ToolEvent {
-    std::shared_ptr<ToolData> tool;
-    ArtboardPoint cursor;
-    hostapi::DocumentHandle document = 0;
-};
-ToolEvent& currentToolEvent();
+// The cursor location of the tool event being handled.
+ArtboardPoint& currentCursor();
 // The plug-in's tool selected or used last.
 std::shared_ptr<ToolData>& lastTool();
 

@@ -35,10 +35,8 @@ int dispatchToolMessage(const char* selector, const hostapi::ToolMessage& messag
     std::shared_ptr<ToolData> tool = findTool(message.tool);
     if (!tool) return hostapi::statusUnhandled;
 
-    ToolEvent& event = currentToolEvent();
-    event.tool = tool;
-    event.cursor = ArtboardPoint(message.cursor.x, message.cursor.y);
-    event.document = message.document;
+    const ArtboardPoint cursor(message.cursor.x, message.cursor.y);
+    currentCursor() = cursor;
     lastTool() = tool;
 
     if (is(selector, hostapi::selectorSelect)) {
@@ -50,12 +48,12 @@ int dispatchToolMessage(const char* selector, const hostapi::ToolMessage& messag
     } else if (is(selector, hostapi::selectorTrackCursor)) {
         run(tool->onTrackCursor);
     } else if (is(selector, hostapi::selectorMouseDown)) {
-        tool->recordedPoints.push_back(event.cursor);
-        tool->mouseDownLocation = event.cursor;
+        tool->recordedPoints.push_back(cursor);
+        tool->mouseDownLocation = cursor;
         tool->deliveredDrags = 0;
         run(tool->onMouseDown);
     } else if (is(selector, hostapi::selectorMouseDrag)) {
-        if (!farEnoughFromMouseDown(*tool, event.cursor, message.document)) {
+        if (!farEnoughFromMouseDown(*tool, cursor, message.document)) {
             return hostapi::statusOk;
         }
         // Art a drag handler makes is a preview: the previous one goes before the next is drawn.

@@ -30,13 +30,13 @@ void releaseAllTools() {
         tool->handle = 0;
     }
     registry().clear();
-    currentToolEvent() = ToolEvent{};
+    currentCursor() = ArtboardPoint();
     lastTool().reset();
 }
 
-ToolEvent& currentToolEvent() {
-    static ToolEvent event;
-    return event;
+ArtboardPoint& currentCursor() {
+    static ArtboardPoint cursor;
+    return cursor;
 }
 
 std::shared_ptr<ToolData>& lastTool() {

@@ -8,12 +8,12 @@
 #include "hdi/core/hit_data.h"
 #include "hdi/core/illustrator.h"
 #include "hdi/core/layer.h"
-#include "hdi/core/modifier_keys.h"
 #include "hdi/core/new_line_path.h"
 #include "trevale/axis.h"
 #include "trevale/globals.h"
 #include "trevale/join.h"
 #include "trevale/line_style.h"
+#include "trevale/modifier_state.h"
 #include "trevale/plugin.h"
 
 namespace trv {
@@ -34,13 +34,6 @@ constexpr double lengthFlatness = 0.01;
 // Whether this gesture's mouse-down turned the clicked path around (a click on its first anchor),
 // so a gesture that ends without a line can give the path back as it was.
 bool reversedClickedPath = false;
-
-void readModifierKeys() {
-    const std::uint32_t keys = hdi::core::modifierKeys();
-    theGlobals.shiftDown = (keys & hdi::core::ShiftModifierKey) != 0;
-    theGlobals.altDown = (keys & hdi::core::AltModifierKey) != 0;
-    theGlobals.controlDown = (keys & hdi::core::ControlModifierKey) != 0;
-}
 
 hdi::core::ArtboardSegPoint cornerAt(ArtboardPoint point) {
     hdi::core::ArtboardSegPoint segPoint;

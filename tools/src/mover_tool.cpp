@@ -1,9 +1,9 @@
 // The mover tool: moves the selection by a drag held to the axis directions, with a long guide
 // line through the start while the drag goes on.
-#include "hdi/core/modifier_keys.h"
 #include "hdi/core/new_line_path.h"
 #include "trevale/axis.h"
 #include "trevale/globals.h"
+#include "trevale/modifier_state.h"
 #include "trevale/move_selection.h"
 #include "trevale/plugin.h"
 
@@ -23,10 +23,7 @@ void Plugin::moverMouseDown() {
 }
 
 void Plugin::moverMouseDrag() {
-    const std::uint32_t keys = hdi::core::modifierKeys();
-    theGlobals.shiftDown = (keys & hdi::core::ShiftModifierKey) != 0;
-    theGlobals.altDown = (keys & hdi::core::AltModifierKey) != 0;
-    theGlobals.controlDown = (keys & hdi::core::ControlModifierKey) != 0;
+    readModifierKeys();
 
     const hdi::core::ArtboardPoint current = moverTool.cursorLocation();
     const hdi::core::Angle direction = constrainedDirection(theGlobals.startPoint, current);

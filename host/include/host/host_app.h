@@ -127,13 +127,12 @@ class HostApp final : public hostapi::Host {
         std::string name;  // what the module calls itself, once it has said
         bool started = false;
     };
-    enum class ToolEventKind { none, select, track, down, drag, up };
 
     LoadedModule& moduleOf(hostapi::PluginRef plugin);
     const LoadedModule* findModule(hostapi::PluginRef plugin) const;
     std::string displayName(hostapi::PluginRef plugin) const;
     int send(LoadedModule& module, const char* caller, const char* selector, void* message);
-    void sendToolEvent(const char* selector, ToolEventKind kind, hostapi::Point location);
+    void sendToolEvent(const char* selector, hostapi::Point location);
     // Records a broken rule, writes it in the transcript and throws hostapi::Misuse so the
     // module's handler ends; the session then stops with a HostFailure.
     [[noreturn]] void misuse(const std::string& rule) const;
@@ -154,7 +153,6 @@ class HostApp final : public hostapi::Host {
 
     std::uint32_t modifiers_ = 0;
     hostapi::ToolHandle currentTool_ = 0;
-    ToolEventKind lastToolEvent_ = ToolEventKind::none;
     bool inGesture_ = false;
     int cursor_ = 0;
 };
