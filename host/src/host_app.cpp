@@ -18,8 +18,7 @@ HostApp::~HostApp() {
     modules_.clear();
 }
 
-// --- Modules and their lifecycle
-// ------------------------------------------------------------------
+// --- Modules and their lifecycle -----------------------------------------------------------------
 
 hostapi::PluginRef HostApp::loadModule(const std::filesystem::path& file) {
     LoadedModule loaded;
@@ -288,8 +287,8 @@ void HostApp::removeTool(hostapi::PluginRef plugin, hostapi::ToolHandle tool) {
     transcript_.add("tool removed: \"" + title + "\"");
 }
 
-// --- Documents, art and paths: the document model does the work; misuse stops the session
-// ---------
+// --- Documents, art and paths --------------------------------------------------------------------
+// The document model does the work; misuse stops the session.
 
 hostapi::DocumentHandle HostApp::currentDocument() const {
     return documents_.currentDocument();

@@ -46,11 +46,11 @@ TEST(AppPreferencesStore, ABrokenFileIsReportedWithItsLine) {
 }
 
 class FailingStep : public host::FileSystemSeam {
-public:
+  public:
     explicit FailingStep(host::FileStep step) : step_(step) {}
     bool allow(host::FileStep step) override { return step != step_; }
 
-private:
+  private:
     host::FileStep step_;
 };
 
@@ -72,7 +72,8 @@ TEST(AppPreferencesStore, AFailureAtAnyStepLeavesTheOldFileOrTheNewOne) {
         EXPECT_EQ(store.get("Mv", "baseT"), after == before ? 1 : 2) << static_cast<int>(step);
         // No temporary file is left beside it.
         int files = 0;
-        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(profile.path())) {
+        for ([[maybe_unused]] const auto& entry :
+             std::filesystem::directory_iterator(profile.path())) {
             ++files;
         }
         EXPECT_EQ(files, 1) << static_cast<int>(step);

@@ -21,7 +21,7 @@ class FileSystemSeam {
 // The new file took the old one's place, but the folder could not be flushed: it may not survive a
 // crash of the machine.
 class FolderNotFlushed : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 

@@ -34,8 +34,7 @@ class HostApp final : public hostapi::Host {
     HostApp(const HostApp&) = delete;
     HostApp& operator=(const HostApp&) = delete;
 
-    // --- What the host's user (a session or a test) does
-    // ------------------------------------------
+    // --- What the host's user (a session or a test) does -----------------------------------------
     void setMajorVersion(int version) { options_.majorVersion = version; }
     hostapi::PluginRef loadModule(const std::filesystem::path& file);
     hostapi::PluginRef loadLinkedModule(hostapi::PluginMainFunction entry, std::string pluginName);

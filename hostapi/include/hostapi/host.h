@@ -43,9 +43,8 @@ class Host {
     virtual int askQuestion(PluginRef plugin, const std::string& message, const std::string& first,
                             const std::string& second) = 0;
 
-    // --- Toolbox
-    // ---------------------------------------------------------------------------------- Adds a
-    // tool; returns its handle. Throws Misuse for a name the module already used.
+    // --- Toolbox ---------------------------------------------------------------------------------
+    // Adds a tool; returns its handle. Throws Misuse for a name the module already used.
     virtual ToolHandle addTool(PluginRef plugin, const ToolDefinition& definition) = 0;
     // The tool's 16-bit number, unique among the tools of this run.
     virtual std::int16_t toolNumber(ToolHandle tool) const = 0;
@@ -58,8 +57,7 @@ class Host {
     // previous tool event of the current gesture (its preview).
     virtual void undoPreviousToolEvent(PluginRef plugin) = 0;
 
-    // --- Documents
-    // ----------------------------------------------------------------------------------
+    // --- Documents -------------------------------------------------------------------------------
     virtual DocumentHandle currentDocument() const = 0;  // 0 when none is open
     virtual int documentCount() const = 0;
     virtual double viewZoom(DocumentHandle document) const = 0;
@@ -74,8 +72,7 @@ class Host {
     virtual HitResult hitTest(DocumentHandle document, Point location, int request,
                               double tolerancePixels) const = 0;
 
-    // --- Art
-    // ----------------------------------------------------------------------------------------
+    // --- Art -------------------------------------------------------------------------------------
     virtual ArtHandle newArt(ArtKind kind, PaintOrder order, ArtHandle reference) = 0;
     // A new open path of the given points above all other art of the current document, with the
     // host's default style.
@@ -91,8 +88,7 @@ class Host {
     // Moves the art to the position given by placing it relative to reference art.
     virtual void reorderArt(ArtHandle art, PaintOrder order, ArtHandle reference) = 0;
 
-    // --- Paths
-    // --------------------------------------------------------------------------------------
+    // --- Paths -----------------------------------------------------------------------------------
     virtual std::int16_t segmentCount(ArtHandle path) const = 0;
     virtual std::vector<SegPoint> segments(ArtHandle path, std::int16_t first,
                                            std::int16_t count) const = 0;
