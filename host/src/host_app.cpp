@@ -382,6 +382,10 @@ void HostApp::setPathStyle(hostapi::ArtHandle path, const hostapi::PathStyle& st
 int HostApp::segmentSelection(hostapi::ArtHandle path, std::int16_t index) const {
     return checked([&] { return documents_.segmentSelection(path, index); });
 }
+std::vector<int> HostApp::segmentSelections(hostapi::ArtHandle path, std::int16_t first,
+                                            std::int16_t count) const {
+    return checked([&] { return documents_.segmentSelections(path, first, count); });
+}
 bool HostApp::allSegmentsSelected(hostapi::ArtHandle path) const {
     return checked([&] { return documents_.allSegmentsSelected(path); });
 }

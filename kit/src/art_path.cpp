@@ -21,6 +21,22 @@ hostapi::SegPoint toHost(const ArtboardSegPoint& point) {
     return {toHost(point.anchor), toHost(point.in), toHost(point.out), point.corner};
 }
 
+// The kit's SegmentSelectionCode for the host's SegmentSelectionBits of a point.
+int selectionCode(int bits) {
+    if ((bits & hostapi::selectedAnchor) != 0) {
+        return segmentSelectedAnchor;
+    }
+    const bool in = (bits & hostapi::selectedIn) != 0;
+    const bool out = (bits & hostapi::selectedOut) != 0;
+    if (in && out) {
+        return segmentSelectedInAndOut;
+    }
+    if (in) {
+        return segmentSelectedIn;
+    }
+    return out ? segmentSelectedOut : segmentSelectedNone;
+}
+
 // The bezier from point `from` to point `to`: from's anchor and out, to's in and anchor.
 Bezier bezierBetween(const hostapi::SegPoint& from, const hostapi::SegPoint& to) {
     return Bezier(fromHost(from.anchor), fromHost(from.out), fromHost(to.in), fromHost(to.anchor));
@@ -71,9 +87,11 @@ std::unique_ptr<Bezier> ArtPath::bezierAt(std::int16_t index) const {
 }
 
 std::vector<ArtboardSegPoint> ArtPath::segments(std::int16_t first, std::int16_t count) const {
+    const std::vector<hostapi::SegPoint> points =
+        internal::host("ArtPath::segments").segments(handle_, first, count);
     std::vector<ArtboardSegPoint> result;
-    for (const hostapi::SegPoint& point :
-         internal::host("ArtPath::segments").segments(handle_, first, count)) {
+    result.reserve(points.size());
+    for (const hostapi::SegPoint& point : points) {
         result.push_back(fromHost(point));
     }
     return result;
@@ -144,19 +162,15 @@ bool ArtPath::allSegmentsSelected() const {
 }
 
 int ArtPath::segmentSelection(std::int16_t index) const {
-    const int bits = internal::host("ArtPath::segmentSelection").segmentSelection(handle_, index);
-    if ((bits & hostapi::selectedAnchor) != 0) {
-        return segmentSelectedAnchor;
-    }
-    const bool in = (bits & hostapi::selectedIn) != 0;
-    const bool out = (bits & hostapi::selectedOut) != 0;
-    if (in && out) {
-        return segmentSelectedInAndOut;
-    }
-    if (in) {
-        return segmentSelectedIn;
-    }
-    return out ? segmentSelectedOut : segmentSelectedNone;
+    return selectionCode(
+        internal::host("ArtPath::segmentSelection").segmentSelection(handle_, index));
+}
+
+std::vector<int> ArtPath::segmentSelections(std::int16_t first, std::int16_t count) const {
+    std::vector<int> codes =
+        internal::host("ArtPath::segmentSelections").segmentSelections(handle_, first, count);
+    for (int& code : codes) code = selectionCode(code);
+    return codes;
 }
 
 }  // namespace hdi::core

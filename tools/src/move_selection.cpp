@@ -1,5 +1,7 @@
 #include "trevale/move_selection.h"
 
+#include <vector>
+
 #include "hdi/core/art.h"
 #include "hdi/core/art_path.h"
 #include "hdi/core/current_document.h"
@@ -17,10 +19,13 @@ void moveSelection() {
         }
         hdi::core::ArtPath path = art->path();
         const hdi::core::ArtboardPoint delta = theGlobals.endPoint - theGlobals.startPoint;
-        auto points = path.segments(0, path.segmentCount());
+        const std::int16_t count = path.segmentCount();
+        auto points = path.segments(0, count);
+        // Asked for all points at once: one host call for each point costs more than the move.
+        const std::vector<int> selection = path.segmentSelections(0, count);
         for (std::size_t i = 0; i < points.size(); ++i) {
             // A point moves only when its anchor is selected, never for a lone control point.
-            if (path.segmentSelection(static_cast<std::int16_t>(i)) > 6) {
+            if (selection[i] > 6) {
                 points[i].anchor += delta;
                 points[i].in += delta;
                 points[i].out += delta;

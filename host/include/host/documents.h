@@ -85,6 +85,9 @@ class Documents {
     void setPathStyle(hostapi::ArtHandle path, const hostapi::PathStyle& style);
     // The SegmentSelectionBits of one point.
     int segmentSelection(hostapi::ArtHandle path, std::int16_t index) const;
+    // The SegmentSelectionBits of count points from first.
+    std::vector<int> segmentSelections(hostapi::ArtHandle path, std::int16_t first,
+                                       std::int16_t count) const;
     // Every point's anchor is selected; false for a path without points.
     bool allSegmentsSelected(hostapi::ArtHandle path) const;
 

@@ -109,6 +109,10 @@ class Host {
     virtual void setPathStyle(ArtHandle path, const PathStyle& style) = 0;
     // SegmentSelectionBits of one point.
     virtual int segmentSelection(ArtHandle path, std::int16_t index) const = 0;
+    // SegmentSelectionBits of count points from first, in one call: a module that works through
+    // a long path point by point would otherwise pay one call for every point.
+    virtual std::vector<int> segmentSelections(ArtHandle path, std::int16_t first,
+                                               std::int16_t count) const = 0;
     virtual bool allSegmentsSelected(ArtHandle path) const = 0;
 };
 

@@ -65,6 +65,8 @@ class ArtPath {
     bool allSegmentsSelected() const;
     // A SegmentSelectionCode for the point at index.
     int segmentSelection(std::int16_t index) const;
+    // SegmentSelectionCodes of count points from first, asked of the host in one call.
+    std::vector<int> segmentSelections(std::int16_t first, std::int16_t count) const;
 
   private:
     ArtHandle handle_ = 0;
