@@ -136,19 +136,6 @@ int Documents::segmentSelection(ArtHandle path, std::int16_t index) const {
     return node.selection[static_cast<std::size_t>(index)];
 }
 
-std::vector<int> Documents::segmentSelections(ArtHandle path, std::int16_t first,
-                                              std::int16_t count) const {
-    const Node& node = store_->path("segmentSelections", path);
-    if (first < 0 || count < 0 || first + count > static_cast<int>(node.selection.size())) {
-        detail::misuse("segmentSelections", "points " + std::to_string(first) + " to " +
-                                                std::to_string(first + count) + " (count " +
-                                                std::to_string(count) + ") do not lie within the " +
-                                                std::to_string(node.selection.size()) +
-                                                " points of path " + std::to_string(path));
-    }
-    return {node.selection.begin() + first, node.selection.begin() + first + count};
-}
-
 bool Documents::allSegmentsSelected(ArtHandle path) const {
     return whollySelected(*store_, store_->path("allSegmentsSelected", path));
 }

@@ -21,20 +21,25 @@ hostapi::SegPoint toHost(const ArtboardSegPoint& point) {
     return {toHost(point.anchor), toHost(point.in), toHost(point.out), point.corner};
 }
 
-// The kit's SegmentSelectionCode for the host's SegmentSelectionBits of a point.
-int selectionCode(int bits) {
-    if ((bits & hostapi::selectedAnchor) != 0) {
-        return segmentSelectedAnchor;
+std::vector<ArtboardSegPoint> fromHost(const std::vector<hostapi::SegPoint>& points) {
+    std::vector<ArtboardSegPoint> result;
+    result.reserve(points.size());
+    for (const hostapi::SegPoint& point : points) {
+        result.push_back(fromHost(point));
     }
-    const bool in = (bits & hostapi::selectedIn) != 0;
-    const bool out = (bits & hostapi::selectedOut) != 0;
-    if (in && out) {
-        return segmentSelectedInAndOut;
+    return result;
+}
+
+// The points in the host's form, in one buffer for every call: the mover writes thousands of
+// paths at each drag event, and the host has copied the points when its call returns. The kit
+// runs on the main thread only.
+const std::vector<hostapi::SegPoint>& toHost(const std::vector<ArtboardSegPoint>& points) {
+    static std::vector<hostapi::SegPoint> hostPoints;
+    hostPoints.clear();
+    for (const ArtboardSegPoint& point : points) {
+        hostPoints.push_back(toHost(point));
     }
-    if (in) {
-        return segmentSelectedIn;
-    }
-    return out ? segmentSelectedOut : segmentSelectedNone;
+    return hostPoints;
 }
 
 // The bezier from point `from` to point `to`: from's anchor and out, to's in and anchor.
@@ -87,14 +92,7 @@ std::unique_ptr<Bezier> ArtPath::bezierAt(std::int16_t index) const {
 }
 
 std::vector<ArtboardSegPoint> ArtPath::segments(std::int16_t first, std::int16_t count) const {
-    const std::vector<hostapi::SegPoint> points =
-        internal::host("ArtPath::segments").segments(handle_, first, count);
-    std::vector<ArtboardSegPoint> result;
-    result.reserve(points.size());
-    for (const hostapi::SegPoint& point : points) {
-        result.push_back(fromHost(point));
-    }
-    return result;
+    return fromHost(internal::host("ArtPath::segments").segments(handle_, first, count));
 }
 
 void ArtPath::deleteSegments(std::int16_t first, std::int16_t count) {
@@ -106,11 +104,7 @@ void ArtPath::setSegmentCount(std::int16_t count) {
 }
 
 void ArtPath::setSegments(std::int16_t first, const std::vector<ArtboardSegPoint>& points) {
-    std::vector<hostapi::SegPoint> hostPoints;
-    hostPoints.reserve(points.size());
-    for (const ArtboardSegPoint& point : points) {
-        hostPoints.push_back(toHost(point));
-    }
+    const std::vector<hostapi::SegPoint>& hostPoints = toHost(points);
     auto& host = internal::host("ArtPath::setSegments");
     // Points written past the path's end make it grow to hold them.
     const int needed = int{first} + static_cast<int>(points.size());
@@ -162,15 +156,27 @@ bool ArtPath::allSegmentsSelected() const {
 }
 
 int ArtPath::segmentSelection(std::int16_t index) const {
-    return selectionCode(
-        internal::host("ArtPath::segmentSelection").segmentSelection(handle_, index));
+    const int bits = internal::host("ArtPath::segmentSelection").segmentSelection(handle_, index);
+    if ((bits & hostapi::selectedAnchor) != 0) {
+        return segmentSelectedAnchor;
+    }
+    const bool in = (bits & hostapi::selectedIn) != 0;
+    const bool out = (bits & hostapi::selectedOut) != 0;
+    if (in && out) {
+        return segmentSelectedInAndOut;
+    }
+    if (in) {
+        return segmentSelectedIn;
+    }
+    return out ? segmentSelectedOut : segmentSelectedNone;
 }
 
-std::vector<int> ArtPath::segmentSelections(std::int16_t first, std::int16_t count) const {
-    std::vector<int> codes =
-        internal::host("ArtPath::segmentSelections").segmentSelections(handle_, first, count);
-    for (int& code : codes) code = selectionCode(code);
-    return codes;
+std::vector<ArtboardSegPoint> ArtPath::selectedSegments() const {
+    return fromHost(internal::host("ArtPath::selectedSegments").selectedSegments(handle_));
+}
+
+void ArtPath::setSelectedSegments(const std::vector<ArtboardSegPoint>& points) {
+    internal::host("ArtPath::setSelectedSegments").setSelectedSegments(handle_, toHost(points));
 }
 
 }  // namespace hdi::core

@@ -24,6 +24,7 @@ class UndoTest : public DocumentTest {
         const ArtHandle made = docs.newPath(doc, polyline({{5, 5}, {6, 6}}));
         docs.selectArt(made, true);
         docs.setSegments(open, 0, polyline({{-1, -1}}));
+        docs.setSelectedSegments(open, polyline({{-2, -2}}));
         docs.reversePath(open);
         docs.setSegmentCount(open, 5);
         docs.setClosed(open, true);

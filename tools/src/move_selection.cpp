@@ -1,7 +1,5 @@
 #include "trevale/move_selection.h"
 
-#include <vector>
-
 #include "hdi/core/art.h"
 #include "hdi/core/art_path.h"
 #include "hdi/core/current_document.h"
@@ -19,18 +17,14 @@ void moveSelection() {
         }
         hdi::core::ArtPath path = art->path();
         const hdi::core::ArtboardPoint delta = theGlobals.endPoint - theGlobals.startPoint;
-        const std::int16_t count = path.segmentCount();
-        auto points = path.segments(0, count);
-        // Asked for all points at once: one host call for each point costs more than the move.
-        const std::vector<int> selection = path.segmentSelections(0, count);
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            // A point moves only when its anchor is selected, never for a lone control point.
-            if (selection[i] > 6) {
-                points[i].anchor += delta;
-                points[i].in += delta;
-                points[i].out += delta;
-            }
+        // Only the points whose anchor is selected move, never for a lone control point; read and
+        // written in one host call each, as a call for every point costs more than the move.
+        auto points = path.selectedSegments();
+        for (auto& point : points) {
+            point.anchor += delta;
+            point.in += delta;
+            point.out += delta;
         }
-        path.setSegments(0, points);
+        path.setSelectedSegments(points);
     }
 }

@@ -109,10 +109,11 @@ class Host {
     virtual void setPathStyle(ArtHandle path, const PathStyle& style) = 0;
     // SegmentSelectionBits of one point.
     virtual int segmentSelection(ArtHandle path, std::int16_t index) const = 0;
-    // SegmentSelectionBits of count points from first, in one call: a module that works through
-    // a long path point by point would otherwise pay one call for every point.
-    virtual std::vector<int> segmentSelections(ArtHandle path, std::int16_t first,
-                                               std::int16_t count) const = 0;
+    // The points whose anchor is selected, in path order, and writing them back in that order
+    // (exactly as many): one call each, where asking for the selection point by point and writing
+    // the whole path would take a call for every point.
+    virtual std::vector<SegPoint> selectedSegments(ArtHandle path) const = 0;
+    virtual void setSelectedSegments(ArtHandle path, const std::vector<SegPoint>& points) = 0;
     virtual bool allSegmentsSelected(ArtHandle path) const = 0;
 };
 

@@ -65,8 +65,10 @@ class ArtPath {
     bool allSegmentsSelected() const;
     // A SegmentSelectionCode for the point at index.
     int segmentSelection(std::int16_t index) const;
-    // SegmentSelectionCodes of count points from first, asked of the host in one call.
-    std::vector<int> segmentSelections(std::int16_t first, std::int16_t count) const;
+    // Copies of the points whose anchor is selected (code segmentSelectedAnchor), in path order,
+    // and writing them back in that order, exactly as many: one host call each.
+    std::vector<ArtboardSegPoint> selectedSegments() const;
+    void setSelectedSegments(const std::vector<ArtboardSegPoint>& points);
 
   private:
     ArtHandle handle_ = 0;
