@@ -91,5 +91,17 @@ TEST_F(UndoTest, RollBackTakesBackANewDocument) {
     EXPECT_FALSE(docs.artExists(otherLayer));
 }
 
+// A stopped recording forgets the current document it kept: a later recording takes back only
+// what it recorded itself.
+TEST_F(UndoTest, AStoppedRecordingForgetsTheCurrentDocument) {
+    docs.startRecording();
+    const hostapi::DocumentHandle second = docs.newDocument(100, 100);
+    docs.stopRecording();
+    docs.startRecording();
+    docs.rollBack();
+    EXPECT_EQ(docs.currentDocument(), second);
+    docs.stopRecording();
+}
+
 }  // namespace
 }  // namespace host::testing
