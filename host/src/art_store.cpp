@@ -1,5 +1,6 @@
 #include "art_store.h"
 
+#include <memory>
 #include <string>
 
 #include "misuse.h"
@@ -11,8 +12,7 @@ using hostapi::ArtKind;
 using hostapi::DocumentHandle;
 
 const Node* ArtStore::find(ArtHandle art) const {
-    auto it = art_.find(art);
-    return it == art_.end() ? nullptr : &it->second;
+    return art < art_.size() ? art_[art].get() : nullptr;
 }
 
 const Node& ArtStore::art(std::string_view op, ArtHandle art) const {
@@ -43,20 +43,25 @@ const DocumentState& ArtStore::document(std::string_view op, DocumentHandle docu
 
 Node& ArtStore::change(ArtHandle art) {
     keepArt(art);
-    return art_.at(art);
+    Node* node = art < art_.size() ? art_[art].get() : nullptr;
+    if (node == nullptr) misuse("change", "art " + std::to_string(art) + " names no art");
+    return *node;
 }
 
 ArtHandle ArtStore::create(Node node) {
     const ArtHandle handle = nextArt_++;
     keepArt(handle);
     node.handle = handle;
-    art_.emplace(handle, std::move(node));
+    // Kept as not existing while recording: its later changes need no image.
+    node.keptInRound = recording_ ? round_ : 0;
+    if (art_.size() <= handle) art_.resize(handle + 1);
+    art_[handle] = std::make_unique<Node>(std::move(node));
     return handle;
 }
 
 void ArtStore::erase(ArtHandle art) {
     keepArt(art);
-    art_.erase(art);
+    if (art < art_.size()) art_[art].reset();
 }
 
 DocumentState& ArtStore::changeDocument(DocumentHandle document) {
@@ -77,9 +82,22 @@ void ArtStore::setCurrent(DocumentHandle document) {
 }
 
 void ArtStore::keepArt(ArtHandle art) {
-    if (!recording_ || !artKept_.insert(art).second) return;
-    auto it = art_.find(art);
-    artBefore_.emplace_back(art, it == art_.end() ? std::nullopt : std::optional<Node>(it->second));
+    if (!recording_) return;
+    Node* live = art < art_.size() ? art_[art].get() : nullptr;
+    // A handle that names no art is a new one (handles are never reused): it cannot be kept yet.
+    if (live != nullptr && live->keptInRound == round_) return;
+    if (artKept_ == artBefore_.size()) artBefore_.emplace_back();
+    ArtBefore& before = artBefore_[artKept_++];
+    before.handle = art;
+    before.existed = live != nullptr;
+    if (before.existed) {
+        live->keptInRound = round_;
+        if (before.image) {
+            *before.image = *live;  // into the spent image's buffers
+        } else {
+            before.image = std::make_unique<Node>(*live);
+        }
+    }
 }
 
 void ArtStore::keepDocument(DocumentHandle document) {
@@ -103,18 +121,16 @@ void ArtStore::rollBack() {
     if (!recording_) return;
     // Each handle holds one before-image, taken at its first change, so the order of restoring
     // does not matter for the result; going backwards keeps it the plain undo order.
-    for (auto it = artBefore_.rbegin(); it != artBefore_.rend(); ++it) {
-        if (it->second) {
-            // Copied into the live node, not moved: the live node keeps its buffers, so a big
-            // layer's children list is not reallocated at every event of a drag.
-            auto live = art_.find(it->first);
-            if (live != art_.end()) {
-                live->second = *it->second;
-            } else {
-                art_.emplace(it->first, std::move(*it->second));
-            }
+    for (std::size_t i = artKept_; i-- > 0;) {
+        ArtBefore& before = artBefore_[i];
+        std::unique_ptr<Node>& live = art_[before.handle];
+        if (before.existed) {
+            // The image takes the live node's place, and the preview node becomes the spent image
+            // whose buffers take the next copy: a big layer's children list is neither copied
+            // back nor reallocated at every event of a drag.
+            std::swap(live, before.image);
         } else {
-            art_.erase(it->first);
+            live.reset();
         }
     }
     for (auto it = documentBefore_.rbegin(); it != documentBefore_.rend(); ++it) {
@@ -125,16 +141,17 @@ void ArtStore::rollBack() {
         }
     }
     if (currentBefore_) current_ = *currentBefore_;
-    artBefore_.clear();
-    artKept_.clear();
-    documentBefore_.clear();
-    currentBefore_.reset();
+    forgetKept();
 }
 
 void ArtStore::stopRecording() {
     recording_ = false;
-    artBefore_.clear();
-    artKept_.clear();
+    forgetKept();
+}
+
+void ArtStore::forgetKept() {
+    artKept_ = 0;
+    ++round_;
     documentBefore_.clear();
     currentBefore_.reset();
 }

@@ -8,11 +8,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -37,6 +36,11 @@ struct Node {
     double width = 0;
     double height = 0;
     bool placedSelected = false;
+
+    // The journal's round in which this node's before-image was kept; not part of the drawing.
+    // A stamp on the node instead of a set of handles: a drag changes thousands of nodes at every
+    // event, and a set would allocate and free one entry for each.
+    std::uint64_t keptInRound = 0;
 };
 
 struct Layer {
@@ -81,8 +85,12 @@ class ArtStore {
   private:
     void keepArt(hostapi::ArtHandle art);
     void keepDocument(hostapi::DocumentHandle document);
+    void forgetKept();
 
-    std::unordered_map<hostapi::ArtHandle, Node> art_;
+    // Indexed by handle (handles are counted up from 1 and never reused): finding art is the
+    // host's most frequent work, a few times for every path a drag event touches. Null where a
+    // handle names no art (0, erased art, an undone creation).
+    std::vector<std::unique_ptr<Node>> art_;
     // Ordered so that every listing of documents is deterministic.
     std::map<hostapi::DocumentHandle, DocumentState> documents_;
     hostapi::DocumentHandle current_ = 0;
@@ -90,9 +98,18 @@ class ArtStore {
     hostapi::DocumentHandle nextDocument_ = 1;
 
     bool recording_ = false;
-    // Before-images in the order they were taken; nullopt when the thing did not exist yet.
-    std::vector<std::pair<hostapi::ArtHandle, std::optional<Node>>> artBefore_;
-    std::unordered_set<hostapi::ArtHandle> artKept_;
+    // Art before-images in the order they were taken: the first artKept_ entries. The entries
+    // after them are spent ones kept for their buffers: a drag keeps the same nodes at every
+    // event, and copying into a spent image of the same size allocates nothing.
+    struct ArtBefore {
+        hostapi::ArtHandle handle = 0;
+        bool existed = false;  // false: the art did not exist yet, the image is unused
+        std::unique_ptr<Node> image;
+    };
+    std::vector<ArtBefore> artBefore_;
+    std::size_t artKept_ = 0;
+    // Increased whenever the kept images are forgotten, so every node's stamp goes stale at once.
+    std::uint64_t round_ = 1;
     std::vector<std::pair<hostapi::DocumentHandle, std::optional<DocumentState>>> documentBefore_;
     std::optional<hostapi::DocumentHandle> currentBefore_;
 };

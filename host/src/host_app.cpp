@@ -381,6 +381,13 @@ void HostApp::setPathStyle(hostapi::ArtHandle path, const hostapi::PathStyle& st
 int HostApp::segmentSelection(hostapi::ArtHandle path, std::int16_t index) const {
     return checked([&] { return documents_.segmentSelection(path, index); });
 }
+std::vector<hostapi::SegPoint> HostApp::selectedSegments(hostapi::ArtHandle path) const {
+    return checked([&] { return documents_.selectedSegments(path); });
+}
+void HostApp::setSelectedSegments(hostapi::ArtHandle path,
+                                  const std::vector<hostapi::SegPoint>& points) {
+    checked([&] { documents_.setSelectedSegments(path, points); });
+}
 bool HostApp::allSegmentsSelected(hostapi::ArtHandle path) const {
     return checked([&] { return documents_.allSegmentsSelected(path); });
 }

@@ -26,11 +26,13 @@ void checkPoints(std::string_view operation, const std::vector<hostapi::SegPoint
     }
     for (std::size_t i = 0; i < points.size(); ++i) {
         const hostapi::SegPoint& p = points[i];
-        for (double v : {p.anchor.x, p.anchor.y, p.in.x, p.in.y, p.out.x, p.out.y}) {
-            if (!std::isfinite(v)) {
-                misuse(operation, "point " + std::to_string(i) + " has a coordinate that is not " +
-                                      "a finite number");
-            }
+        // v * 0 is 0 for a finite v and NaN for an infinite one or NaN: one test for the six
+        // coordinates, as every point of every path a drag moves passes through here.
+        const double probe =
+            p.anchor.x * 0 + p.anchor.y * 0 + p.in.x * 0 + p.in.y * 0 + p.out.x * 0 + p.out.y * 0;
+        if (probe != 0) {
+            misuse(operation, "point " + std::to_string(i) + " has a coordinate that is not " +
+                                  "a finite number");
         }
     }
 }

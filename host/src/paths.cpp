@@ -29,6 +29,12 @@ void checkRange(std::string_view op, const Node& path, int first, int count) {
     }
 }
 
+std::size_t anchorsSelected(const Node& path) {
+    return static_cast<std::size_t>(
+        std::count_if(path.selection.begin(), path.selection.end(),
+                      [](std::uint8_t bits) { return (bits & hostapi::selectedAnchor) != 0; }));
+}
+
 }  // namespace
 
 std::int16_t Documents::segmentCount(ArtHandle path) const {
@@ -65,6 +71,34 @@ void Documents::deleteSegments(ArtHandle path, std::int16_t first, std::int16_t 
     Node& node = store_->change(path);
     node.points.erase(node.points.begin() + first, node.points.begin() + first + count);
     node.selection.erase(node.selection.begin() + first, node.selection.begin() + first + count);
+}
+
+std::vector<SegPoint> Documents::selectedSegments(ArtHandle path) const {
+    const Node& node = store_->path("selectedSegments", path);
+    std::vector<SegPoint> selected;
+    selected.reserve(anchorsSelected(node));
+    for (std::size_t i = 0; i < node.points.size(); ++i) {
+        if ((node.selection[i] & hostapi::selectedAnchor) != 0) selected.push_back(node.points[i]);
+    }
+    return selected;
+}
+
+void Documents::setSelectedSegments(ArtHandle path, const std::vector<SegPoint>& points) {
+    const Node& node = store_->path("setSelectedSegments", path);
+    detail::checkPoints("setSelectedSegments", points);
+    const std::size_t selected = anchorsSelected(node);
+    if (points.size() != selected) {
+        detail::misuse("setSelectedSegments",
+                       std::to_string(points.size()) + " points were given for the " +
+                           std::to_string(selected) + " selected anchors of path " +
+                           std::to_string(path));
+    }
+    if (selected == 0) return;
+    Node& changed = store_->change(path);
+    auto next = points.begin();
+    for (std::size_t i = 0; i < changed.points.size(); ++i) {
+        if ((changed.selection[i] & hostapi::selectedAnchor) != 0) changed.points[i] = *next++;
+    }
 }
 
 bool Documents::isClosed(ArtHandle path) const {

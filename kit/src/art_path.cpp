@@ -21,6 +21,27 @@ hostapi::SegPoint toHost(const ArtboardSegPoint& point) {
     return {toHost(point.anchor), toHost(point.in), toHost(point.out), point.corner};
 }
 
+std::vector<ArtboardSegPoint> fromHost(const std::vector<hostapi::SegPoint>& points) {
+    std::vector<ArtboardSegPoint> result;
+    result.reserve(points.size());
+    for (const hostapi::SegPoint& point : points) {
+        result.push_back(fromHost(point));
+    }
+    return result;
+}
+
+// The points in the host's form, in one buffer for every call: the mover writes thousands of
+// paths at each drag event, and the host has copied the points when its call returns. The kit
+// runs on the main thread only.
+const std::vector<hostapi::SegPoint>& toHost(const std::vector<ArtboardSegPoint>& points) {
+    static std::vector<hostapi::SegPoint> hostPoints;
+    hostPoints.clear();
+    for (const ArtboardSegPoint& point : points) {
+        hostPoints.push_back(toHost(point));
+    }
+    return hostPoints;
+}
+
 // The bezier from point `from` to point `to`: from's anchor and out, to's in and anchor.
 Bezier bezierBetween(const hostapi::SegPoint& from, const hostapi::SegPoint& to) {
     return Bezier(fromHost(from.anchor), fromHost(from.out), fromHost(to.in), fromHost(to.anchor));
@@ -71,12 +92,7 @@ std::unique_ptr<Bezier> ArtPath::bezierAt(std::int16_t index) const {
 }
 
 std::vector<ArtboardSegPoint> ArtPath::segments(std::int16_t first, std::int16_t count) const {
-    std::vector<ArtboardSegPoint> result;
-    for (const hostapi::SegPoint& point :
-         internal::host("ArtPath::segments").segments(handle_, first, count)) {
-        result.push_back(fromHost(point));
-    }
-    return result;
+    return fromHost(internal::host("ArtPath::segments").segments(handle_, first, count));
 }
 
 void ArtPath::deleteSegments(std::int16_t first, std::int16_t count) {
@@ -88,11 +104,7 @@ void ArtPath::setSegmentCount(std::int16_t count) {
 }
 
 void ArtPath::setSegments(std::int16_t first, const std::vector<ArtboardSegPoint>& points) {
-    std::vector<hostapi::SegPoint> hostPoints;
-    hostPoints.reserve(points.size());
-    for (const ArtboardSegPoint& point : points) {
-        hostPoints.push_back(toHost(point));
-    }
+    const std::vector<hostapi::SegPoint>& hostPoints = toHost(points);
     auto& host = internal::host("ArtPath::setSegments");
     // Points written past the path's end make it grow to hold them.
     const int needed = int{first} + static_cast<int>(points.size());
@@ -157,6 +169,14 @@ int ArtPath::segmentSelection(std::int16_t index) const {
         return segmentSelectedIn;
     }
     return out ? segmentSelectedOut : segmentSelectedNone;
+}
+
+std::vector<ArtboardSegPoint> ArtPath::selectedSegments() const {
+    return fromHost(internal::host("ArtPath::selectedSegments").selectedSegments(handle_));
+}
+
+void ArtPath::setSelectedSegments(const std::vector<ArtboardSegPoint>& points) {
+    internal::host("ArtPath::setSelectedSegments").setSelectedSegments(handle_, toHost(points));
 }
 
 }  // namespace hdi::core

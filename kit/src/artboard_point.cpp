@@ -47,16 +47,4 @@ bool ArtboardPoint::equalsWithin(ArtboardPoint other, double tolerance) const {
     return std::abs(x - other.x) < tolerance && std::abs(y - other.y) < tolerance;
 }
 
-ArtboardPoint& ArtboardPoint::operator+=(ArtboardPoint other) {
-    x += other.x;
-    y += other.y;
-    return *this;
-}
-
-ArtboardPoint& ArtboardPoint::operator-=(ArtboardPoint other) {
-    x -= other.x;
-    y -= other.y;
-    return *this;
-}
-
 }  // namespace hdi::core

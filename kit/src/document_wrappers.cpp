@@ -26,9 +26,11 @@ bool CurrentDocument::hasSelectedArt() const {
 }
 
 std::vector<std::unique_ptr<Art>> CurrentDocument::selectedArt() const {
+    const std::vector<ArtHandle> handles =
+        internal::host("CurrentDocument::selectedArt").selectedArt(document_);
     std::vector<std::unique_ptr<Art>> art;
-    for (const auto handle :
-         internal::host("CurrentDocument::selectedArt").selectedArt(document_)) {
+    art.reserve(handles.size());
+    for (const auto handle : handles) {
         art.push_back(std::make_unique<Art>(handle));
     }
     return art;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <string>
+
 #include "documents_fixture.h"
 
 namespace host::testing {
@@ -67,6 +70,72 @@ TEST_F(DocumentTest, SetSegmentsOverwritesInPlaceAndKeepsSelection) {
     EXPECT_TRUE(same(docs.segments(p, 2, 1)[0].anchor, {6, 6}));
     EXPECT_EQ(docs.segmentSelection(p, 1), hostapi::selectedAnchor);
     EXPECT_EQ(docs.segmentCount(p), 3);
+}
+
+// Only a selected anchor makes a point selected: a point of which only a control point is
+// selected is neither read nor written.
+TEST_F(DocumentTest, SelectedSegmentsAreThePointsWithASelectedAnchorInPathOrder) {
+    const auto p = path({{0, 0}, {10, 0}, {20, 0}, {30, 0}});
+    docs.setSegmentSelection(p, 1, hostapi::selectedIn | hostapi::selectedOut);
+    docs.setSegmentSelection(p, 2, hostapi::selectedAnchor);
+    docs.setSegmentSelection(p, 3, hostapi::selectedAnchor | hostapi::selectedIn);
+    const std::vector<SegPoint> selected = docs.selectedSegments(p);
+    ASSERT_EQ(selected.size(), 2u);
+    EXPECT_TRUE(same(selected[0].anchor, {20, 0}));
+    EXPECT_TRUE(same(selected[1].anchor, {30, 0}));
+
+    const SegPoint moved2 = {{21, 1}, {20, 2}, {22, 2}, false};
+    const SegPoint moved3 = {{31, 1}, {30, 2}, {32, 2}, true};
+    docs.setSelectedSegments(p, {moved2, moved3});
+    const std::vector<SegPoint> after = docs.segments(p, 0, 4);
+    EXPECT_TRUE(same(after[0].anchor, {0, 0}));
+    EXPECT_TRUE(same(after[1].anchor, {10, 0}));
+    EXPECT_TRUE(same(after[2].anchor, moved2.anchor) && same(after[2].in, moved2.in) &&
+                same(after[2].out, moved2.out));
+    EXPECT_FALSE(after[2].corner);
+    EXPECT_TRUE(same(after[3].anchor, moved3.anchor) && same(after[3].out, moved3.out));
+    // The selection stays as it was.
+    EXPECT_EQ(docs.segmentSelection(p, 1), hostapi::selectedIn | hostapi::selectedOut);
+    EXPECT_EQ(docs.segmentSelection(p, 2), hostapi::selectedAnchor);
+}
+
+TEST_F(DocumentTest, SelectedSegmentsWriteExactlyAsManyFinitePoints) {
+    const auto p = path({{0, 0}, {10, 0}, {20, 0}});
+    docs.setSegmentSelection(p, 0, hostapi::selectedAnchor);
+    docs.setSegmentSelection(p, 2, hostapi::selectedAnchor);
+    const std::string before = docs.dump(doc);
+    EXPECT_EQ(misuseText([&] {
+                  docs.setSelectedSegments(p, polyline({{1, 1}}));
+              }),
+              "setSelectedSegments: 1 points were given for the 2 selected anchors of path " +
+                  std::to_string(p));
+    EXPECT_NE(misuseText([&] {
+                  docs.setSelectedSegments(p, polyline({{1, 1}, {2, 2}, {3, 3}}));
+              }).find("3 points were given for the 2"),
+              std::string::npos);
+    std::vector<SegPoint> infinite = polyline({{1, 1}, {2, 2}});
+    infinite[1].out.y = std::numeric_limits<double>::infinity();
+    EXPECT_NE(misuseText([&] { docs.setSelectedSegments(p, infinite); }).find("point 1 has"),
+              std::string::npos);
+    EXPECT_NE(misuseText([&] { docs.selectedSegments(layer); }).find("is not a path"),
+              std::string::npos);
+    EXPECT_EQ(docs.dump(doc), before);
+}
+
+// A path without a selected anchor takes no points and keeps no before-image: undoing the event
+// leaves alone what changed it outside the recording.
+TEST_F(DocumentTest, SelectedSegmentsOfAPathWithoutSelectedAnchorsChangeNothing) {
+    const auto p = path({{0, 0}, {10, 0}});
+    docs.setSegmentSelection(p, 1, hostapi::selectedOut);
+    EXPECT_TRUE(docs.selectedSegments(p).empty());
+    docs.startRecording();
+    docs.setSelectedSegments(p, {});
+    docs.stopRecording();
+    const std::string before = docs.dump(doc);
+    docs.startRecording();
+    docs.setSelectedSegments(p, {});
+    docs.rollBack();
+    EXPECT_EQ(docs.dump(doc), before);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@ class UndoTest : public DocumentTest {
         const ArtHandle made = docs.newPath(doc, polyline({{5, 5}, {6, 6}}));
         docs.selectArt(made, true);
         docs.setSegments(open, 0, polyline({{-1, -1}}));
+        docs.setSelectedSegments(open, polyline({{-2, -2}}));
         docs.reversePath(open);
         docs.setSegmentCount(open, 5);
         docs.setClosed(open, true);
@@ -88,6 +89,18 @@ TEST_F(UndoTest, RollBackTakesBackANewDocument) {
     EXPECT_EQ(docs.documentCount(), 1);
     EXPECT_EQ(docs.currentDocument(), doc);
     EXPECT_FALSE(docs.artExists(otherLayer));
+}
+
+// A stopped recording forgets the current document it kept: a later recording takes back only
+// what it recorded itself.
+TEST_F(UndoTest, AStoppedRecordingForgetsTheCurrentDocument) {
+    docs.startRecording();
+    const hostapi::DocumentHandle second = docs.newDocument(100, 100);
+    docs.stopRecording();
+    docs.startRecording();
+    docs.rollBack();
+    EXPECT_EQ(docs.currentDocument(), second);
+    docs.stopRecording();
 }
 
 }  // namespace

@@ -97,6 +97,22 @@ TEST_F(ArtPathTest, SegmentSelectionCodes) {
     }
 }
 
+TEST_F(ArtPathTest, SelectedSegmentsRoundTripThroughTheHost) {
+    const ArtHandle handle = path({{0, 0}, {10, 0}, {20, 0}});
+    app.documents().setSegmentSelection(handle, 0, hostapi::selectedIn);
+    app.documents().setSegmentSelection(handle, 1, hostapi::selectedAnchor);
+    app.documents().setSegmentSelection(handle, 2, hostapi::selectedAnchor);
+    ArtPath line(handle);
+    const std::vector<hdi::core::ArtboardSegPoint> selected = {{{10, 0}, {10, 0}, {10, 0}, true},
+                                                               {{20, 0}, {20, 0}, {20, 0}, true}};
+    EXPECT_EQ(line.selectedSegments(), selected);
+    const std::vector<hdi::core::ArtboardSegPoint> moved = {{{11, 1}, {9, 2}, {13, 2}, false},
+                                                            {{21, 1}, {21, 1}, {25, 5}, true}};
+    line.setSelectedSegments(moved);
+    EXPECT_EQ(line.segments(0, 3), (std::vector<hdi::core::ArtboardSegPoint>{
+                                       {{0, 0}, {0, 0}, {0, 0}, true}, moved[0], moved[1]}));
+}
+
 TEST_F(ArtPathTest, StyleRoundTripsThroughTheHost) {
     ArtPath line(path({{0, 0}, {10, 0}}));
     hdi::core::PathStyle style;

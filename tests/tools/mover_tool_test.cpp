@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "support/drawing_host.h"
 
@@ -68,6 +69,43 @@ TEST_F(MoverTool, MovesWholeObjectsAndOnlyTheSelectedAnchorsOfAPartlySelectedPat
     expectNear(points[2].in, {220, 130}, 1e-12);
     expectNear(points[2].out, {240, 150}, 1e-12);
     expectNear(host.anchors(partial)[1], {350, 300}, 0);
+}
+
+// Art that is not a path moves as a whole through the host's transform: a selected group with its
+// members, placed art by its corner.
+TEST_F(MoverTool, MovesASelectedGroupAndPlacedArtAsWholes) {
+    auto& documents = host.documents();
+    const auto group = documents.addGroup(documents.currentLayerGroup(host.document()));
+    const auto member =
+        documents.addPath(group, {corner(0, 0), corner(10, 0)}, false, documents.defaultStyle());
+    const auto placed =
+        documents.addPlaced(documents.currentLayerGroup(host.document()), {50, 50}, 20, 10);
+    documents.selectArt(group, true);
+    documents.selectArt(placed, true);
+
+    host.app().holdKeys(hostapi::modifierAlt);
+    host.gesture({{0, 0}, {30, 40}, {30, 40}});
+
+    expectNear(host.anchors(member)[0], {30, 40}, 1e-12);
+    expectNear(host.anchors(member)[1], {40, 40}, 1e-12);
+    EXPECT_NE(documents.dump(host.document()).find("placed " + std::to_string(placed) + " at 80"),
+              std::string::npos)
+        << documents.dump(host.document());
+}
+
+// With no document open the mover's gesture runs through and changes nothing.
+TEST(MoverToolWithoutDocument, AGestureIsHandledWithoutError) {
+    ModuleHost bare;
+    bare.loadLinked();
+    bare.app().startUp();
+    bare.app().selectTool("Dunmaro");
+    bare.app().mouseDown({0, 0});
+    bare.app().mouseDrag({50, -5});
+    bare.app().mouseDrag({100, -10});
+    bare.app().mouseUp({100, -10});
+    EXPECT_EQ(bare.app().lastStatus(), hostapi::statusOk);
+    EXPECT_EQ(bare.app().documents().documentCount(), 0);
+    bare.app().shutDown();
 }
 
 TEST_F(MoverTool, AClickMovesNothing) {

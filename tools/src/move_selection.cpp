@@ -17,15 +17,14 @@ void moveSelection() {
         }
         hdi::core::ArtPath path = art->path();
         const hdi::core::ArtboardPoint delta = theGlobals.endPoint - theGlobals.startPoint;
-        auto points = path.segments(0, path.segmentCount());
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            // A point moves only when its anchor is selected, never for a lone control point.
-            if (path.segmentSelection(static_cast<std::int16_t>(i)) > 6) {
-                points[i].anchor += delta;
-                points[i].in += delta;
-                points[i].out += delta;
-            }
+        // Only the points whose anchor is selected move, never for a lone control point; read and
+        // written in one host call each, as a call for every point costs more than the move.
+        auto points = path.selectedSegments();
+        for (auto& point : points) {
+            point.anchor += delta;
+            point.in += delta;
+            point.out += delta;
         }
-        path.setSegments(0, points);
+        path.setSelectedSegments(points);
     }
 }

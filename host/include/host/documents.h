@@ -77,6 +77,11 @@ class Documents {
     // Grows with points at (0, 0), not corners, not selected; or shrinks from the end.
     void setSegmentCount(hostapi::ArtHandle path, std::int16_t count);
     void deleteSegments(hostapi::ArtHandle path, std::int16_t first, std::int16_t count);
+    // The points whose anchor is selected, in path order.
+    std::vector<hostapi::SegPoint> selectedSegments(hostapi::ArtHandle path) const;
+    // Overwrites the points whose anchor is selected, in path order; points holds exactly as
+    // many. Nothing changes (and nothing is kept for undo) when no anchor is selected.
+    void setSelectedSegments(hostapi::ArtHandle path, const std::vector<hostapi::SegPoint>& points);
     bool isClosed(hostapi::ArtHandle path) const;
     void setClosed(hostapi::ArtHandle path, bool closed);
     // Reverses the order of the points and swaps each point's in and out (and their selection).

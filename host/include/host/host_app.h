@@ -117,6 +117,9 @@ class HostApp final : public hostapi::Host {
     hostapi::PathStyle pathStyle(hostapi::ArtHandle path) const override;
     void setPathStyle(hostapi::ArtHandle path, const hostapi::PathStyle& style) override;
     int segmentSelection(hostapi::ArtHandle path, std::int16_t index) const override;
+    std::vector<hostapi::SegPoint> selectedSegments(hostapi::ArtHandle path) const override;
+    void setSelectedSegments(hostapi::ArtHandle path,
+                             const std::vector<hostapi::SegPoint>& points) override;
     bool allSegmentsSelected(hostapi::ArtHandle path) const override;
 
   private:

@@ -105,6 +105,11 @@ class Host {
     virtual void setPathStyle(ArtHandle path, const PathStyle& style) = 0;
     // SegmentSelectionBits of one point.
     virtual int segmentSelection(ArtHandle path, std::int16_t index) const = 0;
+    // The points whose anchor is selected, in path order, and writing them back in that order
+    // (exactly as many): one call each, where asking for the selection point by point and writing
+    // the whole path would take a call for every point.
+    virtual std::vector<SegPoint> selectedSegments(ArtHandle path) const = 0;
+    virtual void setSelectedSegments(ArtHandle path, const std::vector<SegPoint>& points) = 0;
     virtual bool allSegmentsSelected(ArtHandle path) const = 0;
 };
 

@@ -65,6 +65,10 @@ class ArtPath {
     bool allSegmentsSelected() const;
     // A SegmentSelectionCode for the point at index.
     int segmentSelection(std::int16_t index) const;
+    // Copies of the points whose anchor is selected (code segmentSelectedAnchor), in path order,
+    // and writing them back in that order, exactly as many: one host call each.
+    std::vector<ArtboardSegPoint> selectedSegments() const;
+    void setSelectedSegments(const std::vector<ArtboardSegPoint>& points);
 
   private:
     ArtHandle handle_ = 0;

@@ -32,8 +32,18 @@ class ArtboardPoint {
     ArtboardPoint operator-(ArtboardPoint other) const { return {x - other.x, y - other.y}; }
     ArtboardPoint operator*(double factor) const { return {x * factor, y * factor}; }
     ArtboardPoint operator/(double divisor) const { return {x / divisor, y / divisor}; }
-    ArtboardPoint& operator+=(ArtboardPoint other);
-    ArtboardPoint& operator-=(ArtboardPoint other);
+    // Inline, as the operators above: the mover adds to every moved point three times per drag
+    // event, and a call for each costs more than the sum.
+    ArtboardPoint& operator+=(ArtboardPoint other) {
+        x += other.x;
+        y += other.y;
+        return *this;
+    }
+    ArtboardPoint& operator-=(ArtboardPoint other) {
+        x -= other.x;
+        y -= other.y;
+        return *this;
+    }
 };
 
 }  // namespace hdi::core
