@@ -45,19 +45,19 @@ TEST(AppPreferencesStore, ABrokenFileIsReportedWithItsLine) {
     }
 }
 
-class FailingStep : public host::FileSystemSeam {
-public:
-    explicit FailingStep(host::FileStep step) : step_(step) {}
-    bool allow(host::FileStep step) override { return step != step_; }
+class FailingStep : public atomicfile::FileSystemSeam {
+  public:
+    explicit FailingStep(atomicfile::FileStep step) : step_(step) {}
+    bool allow(atomicfile::FileStep step) override { return step != step_; }
 
-private:
-    host::FileStep step_;
+  private:
+    atomicfile::FileStep step_;
 };
 
 TEST(AppPreferencesStore, AFailureAtAnyStepLeavesTheOldFileOrTheNewOne) {
-    const host::FileStep steps[] = {host::FileStep::create, host::FileStep::write,
-                                    host::FileStep::flush, host::FileStep::rename,
-                                    host::FileStep::flushFolder};
+    const atomicfile::FileStep steps[] = {atomicfile::FileStep::create, atomicfile::FileStep::write,
+                                          atomicfile::FileStep::flush, atomicfile::FileStep::rename,
+                                          atomicfile::FileStep::flushFolder};
     for (const auto step : steps) {
         TempFolder profile;
         host::AppPreferencesStore store(profile.path());
@@ -72,7 +72,8 @@ TEST(AppPreferencesStore, AFailureAtAnyStepLeavesTheOldFileOrTheNewOne) {
         EXPECT_EQ(store.get("Mv", "baseT"), after == before ? 1 : 2) << static_cast<int>(step);
         // No temporary file is left beside it.
         int files = 0;
-        for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(profile.path())) {
+        for ([[maybe_unused]] const auto& entry :
+             std::filesystem::directory_iterator(profile.path())) {
             ++files;
         }
         EXPECT_EQ(files, 1) << static_cast<int>(step);

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace host {
+namespace atomicfile {
 
 // The steps a test can make fail, one at a time.
 enum class FileStep { create, write, flush, rename, flushFolder };
@@ -21,7 +21,7 @@ class FileSystemSeam {
 // The new file took the old one's place, but the folder could not be flushed: it may not survive a
 // crash of the machine.
 class FolderNotFlushed : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -30,4 +30,4 @@ public:
 void replaceFileAtomically(const std::filesystem::path& file, const std::string& contents,
                            FileSystemSeam* seam = nullptr);
 
-}  // namespace host
+}  // namespace atomicfile
