@@ -19,6 +19,10 @@ bool startsNumber(char c) {
     return c == '-' || c == '.' || isDigit(c);
 }
 
+// Containers nested deeper than this make a text unreadable: writing, comparing and freeing a
+// document go down its tree recursively, and a file of brackets alone must not exhaust the stack.
+constexpr std::size_t deepestNesting = 512;
+
 bool startsKeyword(char c) {
     return c == 't' || c == 'T' || c == 'f' || c == 'F' || c == 'n' || c == 'N';
 }
@@ -194,6 +198,7 @@ class Reader {
     bool step() {
         const char c = text_[at_];
         if (c == '{' || c == '[') {
+            if (open_.size() == deepestNesting) return false;
             auto node = c == '{' ? PrefNode::makeObject() : PrefNode::makeArray();
             if (!root_) root_ = node;
             place(node);

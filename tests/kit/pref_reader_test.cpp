@@ -52,6 +52,13 @@ TEST(PrefReader, TellsReadableTextsFromUnreadableOnes) {
     }
 }
 
+TEST(PrefReader, NestingIsReadTo512LevelsAndNoDeeper) {
+    EXPECT_TRUE(readPrefsText(std::string(512, '[') + std::string(512, ']')));
+    EXPECT_FALSE(readPrefsText(std::string(513, '[') + std::string(513, ']')));
+    // Containers after the document count too.
+    EXPECT_FALSE(readPrefsText("{}" + std::string(513, '[') + std::string(513, ']')));
+}
+
 TEST(PrefReader, KeywordsInAnyCaseGiveTheirValues) {
     const auto root = readPrefsText(R"({"a":TrUe,"b":fALSE,"c":NULL})");
     ASSERT_TRUE(root);
