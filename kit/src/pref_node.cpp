@@ -62,36 +62,4 @@ void PrefNode::setReal(double value) {
     }
 }
 
-bool sameDocument(const PrefNode& a, const PrefNode& b) {
-    if (a.kind != b.kind) return false;
-    switch (a.kind) {
-        case PrefNode::Kind::object:
-            if (a.members.size() != b.members.size()) return false;
-            for (auto left = a.members.begin(), right = b.members.begin(); left != a.members.end();
-                 ++left, ++right) {
-                if (left->first != right->first || !sameDocument(*left->second, *right->second)) {
-                    return false;
-                }
-            }
-            return true;
-        case PrefNode::Kind::array:
-            if (a.elements.size() != b.elements.size()) return false;
-            for (std::size_t i = 0; i < a.elements.size(); ++i) {
-                if (!sameDocument(*a.elements[i], *b.elements[i])) return false;
-            }
-            return true;
-        case PrefNode::Kind::string:
-            return a.text == b.text;
-        case PrefNode::Kind::number:
-            if (a.isInteger != b.isInteger) return false;
-            if (a.isInteger) return a.integer == b.integer;
-            return a.real == b.real && std::signbit(a.real) == std::signbit(b.real);
-        case PrefNode::Kind::boolean:
-            return a.flag == b.flag;
-        case PrefNode::Kind::null:
-            return true;
-    }
-    return false;
-}
-
 }  // namespace hdi::core::internal

@@ -46,8 +46,4 @@ struct PrefNode {
     bool flag = false;
 };
 
-// Same tree, same kinds and values; numbers must agree in their form (integer or double) too, and
-// a double's sign of zero counts.
-bool sameDocument(const PrefNode& a, const PrefNode& b);
-
 }  // namespace hdi::core::internal

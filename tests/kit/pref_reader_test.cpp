@@ -21,6 +21,8 @@ TEST(PrefReader, TellsReadableTextsFromUnreadableOnes) {
         {R"({"a":1 ok ,"b":2})", true},   // a stray word without t, f or n is skipped
         {R"({"a":1, "b":note})", false},  // n begins a keyword that does not follow
         {R"({"a":tru})", false},
+        {R"({"a":fRlse})", false},  // every letter counts
+        {R"({"a":nulL})", true},
         {R"({"a":tru)", false},
         {R"({"a":1,})", true},  // a comma before a closing bracket
         {R"([1,2,])", true},

@@ -190,6 +190,7 @@ TEST(PreferencesAccess, WithoutADocumentValuesHoldTheirDefaultsAndNothingIsSaved
 
 TEST(PreferencesAccess, NumbersStoredAsNaNOrInfinityStayWritable) {
     NumberPref n;
+    n.setDoubleValue(5);
     n.setDoubleValue(std::numeric_limits<double>::quiet_NaN());
     EXPECT_EQ(n.doubleValue(), 0);
     n.setDoubleValue(-std::numeric_limits<double>::infinity());
