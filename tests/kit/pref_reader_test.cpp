@@ -119,12 +119,14 @@ TEST(PrefReader, ReadsNumbersAsIntegersOrDoubles) {
 }
 
 TEST(PrefReader, ExponentsAndSignsEndANumber) {
-    const auto root = readPrefsText(R"({"a":1e5,"b":2+3,"c":4-5})");
+    const auto root = readPrefsText(R"({"a":1e5,"b":2+3,"c":4-5,"d":2.5e3,"e":-1.5E-2})");
     ASSERT_TRUE(root);
     EXPECT_EQ(root->members.at("a")->integer, 1);
     EXPECT_EQ(root->members.at("b")->integer, 2);
     EXPECT_EQ(root->members.at("c")->integer, 4);
-    EXPECT_EQ(root->members.size(), 3u);  // the rest had no key and was dropped
+    EXPECT_EQ(root->members.at("d")->real, 2.5);
+    EXPECT_EQ(root->members.at("e")->real, -1.5);
+    EXPECT_EQ(root->members.size(), 5u);  // the rest had no key and was dropped
 }
 
 TEST(PrefReader, OnlyABackslashBeforeAQuoteIsAnEscape) {
