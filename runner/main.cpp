@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "atomicfile/atomic_file.h"
 #include "default_session.h"
-#include "host/atomic_file.h"
 #include "session_runner.h"
 
 namespace {
@@ -107,8 +107,8 @@ int main(int argc, char** argv) {
             dump = sessionRunner.dump();
         }
         // Only a session that ran to its end writes anything.
-        if (!arguments.svg.empty()) host::replaceFileAtomically(arguments.svg, svg);
-        if (!arguments.dump.empty()) host::replaceFileAtomically(arguments.dump, dump);
+        if (!arguments.svg.empty()) atomicfile::replaceFileAtomically(arguments.svg, svg);
+        if (!arguments.dump.empty()) atomicfile::replaceFileAtomically(arguments.dump, dump);
         for (const auto& line : transcript) std::cout << line << "\n";
         if (!arguments.svg.empty())
             std::cout << "drawing written to " << arguments.svg.string() << "\n";

@@ -7,10 +7,11 @@ scripts/setup.sh
 seconds=${FUZZ_SECONDS:-30}
 CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTREVALE_TESTS=OFF \
   -DTREVALE_FUZZ=ON -DTREVALE_SANITIZE=ON >/dev/null
-cmake --build build/fuzz --target session_reader_fuzz property_list_fuzz
+cmake --build build/fuzz --target session_reader_fuzz property_list_fuzz \
+  preferences_reader_fuzz
 
 # Each target with the name of its corpus and regressions folders.
-for pair in session_reader:session property_list:property_list; do
+for pair in session_reader:session property_list:property_list preferences_reader:preferences; do
   binary=build/fuzz/fuzz/${pair%%:*}_fuzz
   name=${pair##*:}
   regressions=(fuzz/regressions/$name/*)

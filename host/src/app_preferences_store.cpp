@@ -52,8 +52,8 @@ bool AppPreferencesStore::put(const std::string& prefix, const std::string& key,
     }
     try {
         std::filesystem::create_directories(folder_);
-        replaceFileAtomically(file(), out.str(), seam_);
-    } catch (const FolderNotFlushed&) {
+        atomicfile::replaceFileAtomically(file(), out.str(), seam_);
+    } catch (const atomicfile::FolderNotFlushed&) {
         return false;  // the file holds the new values, and so does memory
     } catch (const std::exception&) {
         values_ = std::move(previous);  // what is kept in memory matches the file

@@ -233,6 +233,13 @@ void HostApp::setPluginName(hostapi::PluginRef plugin, const std::string& name) 
     transcript_.add("module " + module.module->pluginName() + " calls itself " + name);
 }
 
+std::string HostApp::profileFolder() const {
+    // A real user's folder exists before any program asks for it.
+    std::error_code ignored;
+    std::filesystem::create_directories(options_.profileDir, ignored);
+    return options_.profileDir.string();
+}
+
 bool HostApp::getIntegerPreference(const std::string& prefix, const std::string& key,
                                    std::int32_t& value) {
     const auto stored = preferences_.get(prefix, key);

@@ -45,19 +45,19 @@ TEST(AppPreferencesStore, ABrokenFileIsReportedWithItsLine) {
     }
 }
 
-class FailingStep : public host::FileSystemSeam {
+class FailingStep : public atomicfile::FileSystemSeam {
   public:
-    explicit FailingStep(host::FileStep step) : step_(step) {}
-    bool allow(host::FileStep step) override { return step != step_; }
+    explicit FailingStep(atomicfile::FileStep step) : step_(step) {}
+    bool allow(atomicfile::FileStep step) override { return step != step_; }
 
   private:
-    host::FileStep step_;
+    atomicfile::FileStep step_;
 };
 
 TEST(AppPreferencesStore, AFailureAtAnyStepLeavesTheOldFileOrTheNewOne) {
-    const host::FileStep steps[] = {host::FileStep::create, host::FileStep::write,
-                                    host::FileStep::flush, host::FileStep::rename,
-                                    host::FileStep::flushFolder};
+    const atomicfile::FileStep steps[] = {atomicfile::FileStep::create, atomicfile::FileStep::write,
+                                          atomicfile::FileStep::flush, atomicfile::FileStep::rename,
+                                          atomicfile::FileStep::flushFolder};
     for (const auto step : steps) {
         TempFolder profile;
         host::AppPreferencesStore store(profile.path());

@@ -9,7 +9,7 @@
 #include <string>
 #include <utility>
 
-#include "host/atomic_file.h"
+#include "atomicfile/atomic_file.h"
 
 namespace host {
 
@@ -25,12 +25,12 @@ class AppPreferencesStore {
     bool put(const std::string& prefix, const std::string& key, std::int32_t value);
 
     std::filesystem::path file() const { return folder_ / "AppPreferences.txt"; }
-    void setSeam(FileSystemSeam* seam) { seam_ = seam; }
+    void setSeam(atomicfile::FileSystemSeam* seam) { seam_ = seam; }
 
   private:
     std::filesystem::path folder_;
     std::map<std::pair<std::string, std::string>, std::int32_t> values_;
-    FileSystemSeam* seam_ = nullptr;
+    atomicfile::FileSystemSeam* seam_ = nullptr;
 };
 
 }  // namespace host

@@ -68,6 +68,7 @@ class HostApp final : public hostapi::Host {
     int majorVersion() const override { return options_.majorVersion; }
     int bitness() const override { return 64; }
     void setPluginName(hostapi::PluginRef plugin, const std::string& name) override;
+    std::string profileFolder() const override;
     bool getIntegerPreference(const std::string& prefix, const std::string& key,
                               std::int32_t& value) override;
     bool putIntegerPreference(const std::string& prefix, const std::string& key,

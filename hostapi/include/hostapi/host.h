@@ -28,6 +28,9 @@ class Host {
     virtual int bitness() const = 0;
     // The module tells the host the name it goes by; the host writes it in its transcript.
     virtual void setPluginName(PluginRef plugin, const std::string& name) = 0;
+    // The folder of the user's profile, made when missing: a module keeps its own files below it,
+    // as it would in the user's local application-data folder.
+    virtual std::string profileFolder() const = 0;
 
     // --- Application preferences: integers under (prefix, key), kept from one start to the next.
     // False when nothing is stored under the pair; value is then left as it was.

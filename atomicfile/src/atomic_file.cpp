@@ -1,4 +1,4 @@
-#include "host/atomic_file.h"
+#include "atomicfile/atomic_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <stdexcept>
 
-namespace host {
+namespace atomicfile {
 namespace {
 
 class Descriptor {
@@ -93,4 +93,4 @@ void replaceFileAtomically(const std::filesystem::path& file, const std::string&
     }
 }
 
-}  // namespace host
+}  // namespace atomicfile

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-namespace host {
+namespace atomicfile {
 
 // The steps a test can make fail, one at a time.
 enum class FileStep { create, write, flush, rename, flushFolder };
@@ -30,4 +30,4 @@ class FolderNotFlushed : public std::runtime_error {
 void replaceFileAtomically(const std::filesystem::path& file, const std::string& contents,
                            FileSystemSeam* seam = nullptr);
 
-}  // namespace host
+}  // namespace atomicfile

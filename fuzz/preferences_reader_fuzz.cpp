@@ -1,0 +1,71 @@
+// Any bytes given as a preferences file are read or found unreadable, without a crash; and what
+// is read, once written and read again, is the same document: the file never spoils itself.
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "pref_file_text.h"
+#include "pref_reader.h"
+#include "pref_writer.h"
+
+namespace {
+
+using hdi::core::internal::PrefNode;
+
+// Equal as the file holds them: numbers compare by the text the writer gives them.
+bool sameAsWritten(const PrefNode& a, const PrefNode& b) {
+    if (a.kind != b.kind) return false;
+    switch (a.kind) {
+        case PrefNode::Kind::object:
+            if (a.members.size() != b.members.size()) return false;
+            for (auto left = a.members.begin(), right = b.members.begin(); left != a.members.end();
+                 ++left, ++right) {
+                if (left->first != right->first || !sameAsWritten(*left->second, *right->second)) {
+                    return false;
+                }
+            }
+            return true;
+        case PrefNode::Kind::array:
+            if (a.elements.size() != b.elements.size()) return false;
+            for (std::size_t i = 0; i < a.elements.size(); ++i) {
+                if (!sameAsWritten(*a.elements[i], *b.elements[i])) return false;
+            }
+            return true;
+        case PrefNode::Kind::string:
+            return a.text == b.text;
+        case PrefNode::Kind::number:
+            return hdi::core::internal::formatPrefsNumber(a.realValue()) ==
+                   hdi::core::internal::formatPrefsNumber(b.realValue());
+        case PrefNode::Kind::boolean:
+            return a.flag == b.flag;
+        case PrefNode::Kind::null:
+            return true;
+    }
+    return false;
+}
+
+std::string stored(const PrefNode& document) {
+    return hdi::core::internal::bytesFromPrefsText(hdi::core::internal::writePrefsText(document));
+}
+
+[[noreturn]] void fail(const char* what) {
+    std::fputs(what, stderr);
+    std::abort();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace hdi::core::internal;
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const PrefNodePtr read = readPrefsText(prefsTextFromBytes(bytes));
+    if (!read) return 0;
+    const std::string written = stored(*read);
+    const PrefNodePtr again = readPrefsText(prefsTextFromBytes(written));
+    if (!again) fail("a written document is unreadable\n");
+    if (!sameAsWritten(*read, *again)) fail("a written document reads back as another\n");
+    if (stored(*again) != written) fail("a document read back is written otherwise\n");
+    return 0;
+}

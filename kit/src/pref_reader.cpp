@@ -1,0 +1,259 @@
+#include "pref_reader.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+#include <optional>
+#include <vector>
+
+namespace hdi::core::internal {
+namespace {
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool startsNumber(char c) {
+    return c == '-' || c == '.' || isDigit(c);
+}
+
+// Containers nested deeper than this make a text unreadable: writing, comparing and freeing a
+// document go down its tree recursively, and a file of brackets alone must not exhaust the stack.
+constexpr std::size_t deepestNesting = 512;
+
+bool startsKeyword(char c) {
+    return c == 't' || c == 'T' || c == 'f' || c == 'F' || c == 'n' || c == 'N';
+}
+
+// A number that holds a point, read like C's atof (without exponents: "e" ends a number).
+double readReal(std::string_view token) {
+    double value = 0;
+    const auto [end, error] =
+        std::from_chars(token.data(), token.data() + token.size(), value, std::chars_format::fixed);
+    static_cast<void>(end);
+    if (error == std::errc::invalid_argument) return 0;  // a lone point or minus sign
+    if (error == std::errc::result_out_of_range) {
+        // Too large for a double: the largest finite one, so that the writer can carry it and a
+        // later load can read it. Too small: zero.
+        const bool negative = token.front() == '-';
+        bool large = false;
+        for (const char c : token.substr(negative ? 1 : 0)) {
+            if (c == '.') break;
+            if (c != '0') {
+                large = true;
+                break;
+            }
+        }
+        const double magnitude = large ? std::numeric_limits<double>::max() : 0.0;
+        return negative ? -magnitude : magnitude;
+    }
+    return value;
+}
+
+// A number without a point: a 64-bit integer when it fits one. One that does not fit (beyond
+// the 64-bit range, or a negative zero) is read as a double, so that it reads back as written.
+PrefNodePtr readNumber(std::string_view token) {
+    if (token.find('.') != std::string_view::npos) return PrefNode::makeReal(readReal(token));
+    const bool negative = token.front() == '-';
+    const std::string_view digits = token.substr(negative ? 1 : 0);
+    if (digits.empty()) return PrefNode::makeInteger(0);  // a lone minus sign
+    std::uint64_t magnitude = 0;
+    constexpr std::uint64_t limit = std::uint64_t{1} << 63;
+    bool fits = true;
+    for (const char c : digits) {
+        const auto digit = static_cast<std::uint64_t>(c - '0');
+        if (magnitude > (limit - digit) / 10) {
+            fits = false;
+            break;
+        }
+        magnitude = magnitude * 10 + digit;
+    }
+    if (fits && magnitude == limit && negative) {
+        return PrefNode::makeInteger(std::numeric_limits<std::int64_t>::min());
+    }
+    if (!fits || magnitude == limit || (negative && magnitude == 0)) {
+        return PrefNode::makeReal(readReal(token));
+    }
+    const auto value = static_cast<std::int64_t>(magnitude);
+    return PrefNode::makeInteger(negative ? -value : value);
+}
+
+class Reader {
+  public:
+    explicit Reader(std::string_view text) : text_(text) {}
+
+    PrefNodePtr read() {
+        skipBlanks();
+        if (at_ == text_.size()) return nullptr;
+        const char first = text_[at_];
+        if (first != '{' && first != '[') return readSingleValue();
+        while (at_ < text_.size()) {
+            if (!step()) return nullptr;
+        }
+        if (!open_.empty()) return nullptr;
+        return root_;
+    }
+
+  private:
+    struct Container {
+        PrefNodePtr node;
+        std::optional<std::string> key;  // the key of the member being read, in an object
+        bool colon = false;              // a colon followed that key
+    };
+
+    void skipBlanks() {
+        while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t' ||
+                                      text_[at_] == '\r' || text_[at_] == '\n')) {
+            ++at_;
+        }
+    }
+
+    PrefNodePtr readSingleValue() {
+        PrefNodePtr value = readScalar();
+        if (!value) return nullptr;
+        for (; at_ < text_.size(); ++at_) {
+            if (std::strchr(" \t\v\f\r\n", text_[at_]) == nullptr || text_[at_] == '\0') {
+                return nullptr;
+            }
+        }
+        return value;
+    }
+
+    // A string, number or keyword at the current character; null when there is none, or it is
+    // broken.
+    PrefNodePtr readScalar() {
+        const char c = text_[at_];
+        if (c == '"') {
+            auto text = readString();
+            return text ? PrefNode::makeString(std::move(*text)) : nullptr;
+        }
+        if (startsNumber(c)) return readNumberToken();
+        if (startsKeyword(c)) return readKeyword();
+        return nullptr;
+    }
+
+    // From the opening quote to the next quote that does not follow a backslash; a backslash and
+    // a quote stand for a quote, every other byte for itself.
+    std::optional<std::string> readString() {
+        const std::size_t begin = ++at_;
+        std::size_t end = begin;
+        for (;;) {
+            end = text_.find('"', end);
+            if (end == std::string_view::npos) return std::nullopt;
+            if (end == begin || text_[end - 1] != '\\') break;
+            ++end;
+        }
+        std::string text;
+        text.reserve(end - begin);
+        for (std::size_t i = begin; i < end; ++i) {
+            if (text_[i] == '\\' && i + 1 < end && text_[i + 1] == '"') ++i;
+            text += text_[i];
+        }
+        at_ = end + 1;
+        return text;
+    }
+
+    PrefNodePtr readNumberToken() {
+        const std::size_t begin = at_++;
+        while (at_ < text_.size() && (isDigit(text_[at_]) || text_[at_] == '.')) ++at_;
+        return readNumber(text_.substr(begin, at_ - begin));
+    }
+
+    // true, false and null, each letter in either case.
+    PrefNodePtr readKeyword() {
+        static constexpr std::string_view words[] = {"true", "false", "null"};
+        const char first = static_cast<char>(text_[at_] | 0x20);
+        for (const std::string_view word : words) {
+            if (word.front() != first) continue;
+            if (text_.size() - at_ < word.size()) return nullptr;
+            for (std::size_t i = 1; i < word.size(); ++i) {
+                if ((text_[at_ + i] | 0x20) != word[i]) return nullptr;
+            }
+            at_ += word.size();
+            if (first == 'n') return PrefNode::makeNull();
+            return PrefNode::makeBoolean(first == 't');
+        }
+        return nullptr;
+    }
+
+    // Places a value read in the container around it. A value that has no place (no key for it
+    // in an object, or anything after the document's own container) is read and dropped.
+    void place(const PrefNodePtr& value) {
+        if (open_.empty()) return;
+        Container& around = open_.back();
+        if (around.node->kind == PrefNode::Kind::array) {
+            around.node->elements.push_back(value);
+            return;
+        }
+        if (!around.key) return;
+        around.node->members.try_emplace(std::move(*around.key), value);  // the first one stays
+        around.key.reset();
+        around.colon = false;
+    }
+
+    // One character, or one token, of the text inside or after the document's container; false
+    // when it makes the text unreadable.
+    bool step() {
+        const char c = text_[at_];
+        if (c == '{' || c == '[') {
+            if (open_.size() == deepestNesting) return false;
+            auto node = c == '{' ? PrefNode::makeObject() : PrefNode::makeArray();
+            if (!root_) root_ = node;
+            place(node);
+            open_.push_back(Container{node, std::nullopt, false});
+            ++at_;
+            return true;
+        }
+        if (c == '}' || c == ']') {
+            const auto kind = c == '}' ? PrefNode::Kind::object : PrefNode::Kind::array;
+            if (open_.empty() || open_.back().node->kind != kind) return false;
+            open_.pop_back();
+            ++at_;
+            return true;
+        }
+        if (c == ':') {
+            if (open_.empty() || !open_.back().key || open_.back().colon) return false;
+            open_.back().colon = true;
+            ++at_;
+            return true;
+        }
+        if (c == ',') {
+            if (!open_.empty()) {
+                open_.back().key.reset();  // a key without a value is dropped
+                open_.back().colon = false;
+            }
+            ++at_;
+            return true;
+        }
+        if (c == '"' && !open_.empty() && open_.back().node->kind == PrefNode::Kind::object &&
+            !open_.back().key) {
+            auto key = readString();
+            if (!key) return false;
+            open_.back().key = std::move(*key);
+            return true;
+        }
+        if (c == '"' || startsNumber(c) || startsKeyword(c)) {
+            PrefNodePtr value = readScalar();
+            if (!value) return false;
+            place(value);
+            return true;
+        }
+        ++at_;  // anything else is skipped
+        return true;
+    }
+
+    std::string_view text_;
+    std::size_t at_ = 0;
+    PrefNodePtr root_;
+    std::vector<Container> open_;
+};
+
+}  // namespace
+
+PrefNodePtr readPrefsText(std::string_view text) {
+    return Reader(text).read();
+}
+
+}  // namespace hdi::core::internal

@@ -1,0 +1,126 @@
+#include "hdi/core/preferences.h"
+
+#include <limits>
+#include <optional>
+#include <system_error>
+
+#include "atomicfile/atomic_file.h"
+#include "native_path.h"
+#include "pref_file_text.h"
+#include "pref_node.h"
+#include "pref_reader.h"
+#include "pref_writer.h"
+
+namespace hdi::core {
+namespace {
+
+using internal::PrefNode;
+using internal::PrefNodePtr;
+
+// The file a path names, or nothing when it cannot be one: an empty path, or a folder (as when
+// the path was not built to its end).
+std::optional<std::filesystem::path> fileAt(const std::string& path) {
+    if (path.empty()) return std::nullopt;
+    std::filesystem::path file = internal::nativePath(path);
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error)) return std::nullopt;
+    return file;
+}
+
+PrefNodePtr documentOf(const std::string& text) {
+    PrefNodePtr root = internal::readPrefsText(text);
+    if (!root || root->kind != PrefNode::Kind::object) root = PrefNode::makeObject();
+    auto& prefs = root->members.try_emplace("Prefs", nullptr).first->second;
+    if (!prefs) prefs = PrefNode::makeObject();
+    if (prefs->kind == PrefNode::Kind::object) {
+        prefs->members.try_emplace("__vn", PrefNode::makeInteger(0));
+        prefs->members.try_emplace("__vs", PrefNode::makeString({}));
+        prefs->members.try_emplace("SaveCount", PrefNode::makeInteger(0));
+    }
+    return root;
+}
+
+PrefNode* prefsOf(const PrefNodePtr& root) {
+    if (!root) return nullptr;
+    const auto found = root->members.find("Prefs");
+    if (found == root->members.end() || found->second->kind != PrefNode::Kind::object) {
+        return nullptr;
+    }
+    return found->second.get();
+}
+
+// The member key of "Prefs" when it is of the kind; the default, added as the member when there
+// is none, or kept apart from the document when a member of another kind is in the way.
+bool bind(const PrefNodePtr& root, const std::string& key, PrefNodePtr defaultValue,
+          std::shared_ptr<PrefNode>& node) {
+    PrefNode* prefs = prefsOf(root);
+    if (prefs == nullptr) {
+        node = std::move(defaultValue);
+        return false;
+    }
+    const auto [member, added] = prefs->members.try_emplace(key, defaultValue);
+    node = added || member->second->kind == defaultValue->kind ? member->second : defaultValue;
+    return true;
+}
+
+}  // namespace
+
+Preferences::Preferences() = default;
+Preferences::~Preferences() = default;
+
+bool Preferences::load(const std::string& path) {
+    const auto file = fileAt(path);
+    if (!file) return false;
+    root_ = documentOf(internal::readPrefsFileText(*file));
+    return true;
+}
+
+bool Preferences::reload(const std::string& path) {
+    return load(path);
+}
+
+bool Preferences::isEmpty() const {
+    return root_ == nullptr;
+}
+
+bool Preferences::save(const std::string& path) {
+    if (!root_) return false;
+    const auto file = fileAt(path);
+    if (!file) return false;
+    if (PrefNode* prefs = prefsOf(root_)) {
+        const auto count = prefs->members.find("SaveCount");
+        if (count != prefs->members.end() && count->second->kind == PrefNode::Kind::number) {
+            const std::int64_t saves = count->second->integerValue();
+            // At the limit the count stays there rather than wrap to a negative number.
+            count->second->setInteger(
+                saves == std::numeric_limits<std::int64_t>::max() ? saves : saves + 1);
+        }
+    }
+    try {
+        atomicfile::replaceFileAtomically(
+            *file, internal::bytesFromPrefsText(internal::writePrefsText(*root_)), seam_);
+    } catch (const std::exception&) {
+        return false;  // the file holds its old text, or (when only the folder's flush failed) the
+                       // new
+    }
+    return true;
+}
+
+bool Preferences::stringPref(const std::string& key, const std::string& defaultValue,
+                             StringPref& pref) {
+    return bind(root_, key, PrefNode::makeString(defaultValue), pref.node_);
+}
+
+bool Preferences::integerPref(const std::string& key, std::int64_t defaultValue, NumberPref& pref) {
+    return bind(root_, key, PrefNode::makeInteger(defaultValue), pref.node_);
+}
+
+bool Preferences::numberPref(const std::string& key, double defaultValue, NumberPref& pref) {
+    return bind(root_, key, PrefNode::makeReal(defaultValue), pref.node_);
+}
+
+bool Preferences::boolPref(const std::string& key, bool defaultValue, BoolPref& pref) {
+    return bind(root_, key, PrefNode::makeBoolean(defaultValue), pref.node_);
+}
+
+}  // namespace hdi::core

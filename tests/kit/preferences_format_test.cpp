@@ -1,0 +1,194 @@
+// What the preferences file looks like on disk, byte for byte, and that it reads back as written.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+#include "hdi/core/angle.h"
+#include "hdi/core/preferences.h"
+#include "kit/prefs_file_fixture.h"
+#include "pref_writer.h"
+
+namespace hdi::core {
+namespace {
+
+TEST(PreferencesFormat, TheExampleDocumentIsWrittenByteForByte) {
+    PrefsFile file;  // no file yet: a fresh document
+    Preferences prefs;
+    file.load(prefs);
+    StringPref due;
+    NumberPref frequency, xAxis, zAxis;
+    BoolPref autoCheck, autoConcat, useCadTools;
+    // Bound in another order than the file's: members are written in byte order of their keys.
+    prefs.numberPref("zAxis", Angle(30, Angle::Unit::degrees).degrees(), zAxis);
+    prefs.numberPref("xAxis", 150, xAxis);
+    prefs.integerPref("vCheckFreq", 7, frequency);
+    prefs.stringPref("vCheckDue", "2019-03-01", due);
+    prefs.boolPref("useCadToolsSettings", false, useCadTools);
+    prefs.boolPref("autoVCheck", true, autoCheck);
+    prefs.boolPref("autoConcat", false, autoConcat);
+    for (int save = 0; save < 4; ++save) ASSERT_TRUE(prefs.save(file.path()));
+
+    EXPECT_EQ(file.bytes(), storedLines({
+                                "{",
+                                "\t\"Prefs\":",
+                                "\t{",
+                                "\t\t\"SaveCount\":4,",
+                                "\t\t\"__vn\":0,",
+                                "\t\t\"__vs\":\"\",",
+                                "\t\t\"autoConcat\":false,",
+                                "\t\t\"autoVCheck\":true,",
+                                "\t\t\"useCadToolsSettings\":false,",
+                                "\t\t\"vCheckDue\":\"2019-03-01\",",
+                                "\t\t\"vCheckFreq\":7,",
+                                "\t\t\"xAxis\":150,",
+                                "\t\t\"zAxis\":29.999999999999996",
+                                "\t}",
+                                "}",
+                            }));
+}
+
+TEST(PreferencesFormat, ContainersNullsAndOtherMembersOfTheRootAreWrittenBack) {
+    PrefsFile file;
+    file.write("{\"Prefs\":{\"list\":[1,[],{},null,\"a\"]},\"Other\":{\"k\":true},\"A\":{}}");
+    Preferences prefs;
+    file.load(prefs);
+    ASSERT_TRUE(prefs.save(file.path()));
+    EXPECT_EQ(file.bytes(), storedLines({
+                                "{",
+                                "\t\"A\":",
+                                "\t{",
+                                "",
+                                "\t},",
+                                "\t\"Other\":",
+                                "\t{",
+                                "\t\t\"k\":true",
+                                "\t},",
+                                "\t\"Prefs\":",
+                                "\t{",
+                                "\t\t\"SaveCount\":1,",
+                                "\t\t\"__vn\":0,",
+                                "\t\t\"__vs\":\"\",",
+                                "\t\t\"list\":",
+                                "\t\t[",
+                                "\t\t\t1,",
+                                "\t\t\t",
+                                "\t\t\t[",
+                                "",
+                                "\t\t\t],",
+                                "\t\t\t",
+                                "\t\t\t{",
+                                "",
+                                "\t\t\t},",
+                                "\t\t\tnull,",
+                                "\t\t\t\"a\"",
+                                "\t\t]",
+                                "\t}",
+                                "}",
+                            }));
+}
+
+TEST(PreferencesFormat, NumbersAreWrittenInFixedNotationWithoutTrailingZeros) {
+    const std::string largestDouble =
+        "179769313486231570814527423731704356798070567525844996598917476803157260780028538760589558"
+        "632766878171540458953514382464234321326889464182768467546703537516986049910576551282076245"
+        "490090389328944075868508455133942304583236903222948165808559332123348274797826204144723168"
+        "738177180919299881250404026184124858368";
+    const struct {
+        double value;
+        std::string text;
+    } cases[] = {
+        {7, "7"},
+        {0.5, "0.5"},
+        {-30, "-30"},
+        {29.999999999999996, "29.999999999999996"},
+        {1.0 / 3, "0.333333333333333"},
+        {2.0 / 3, "0.666666666666667"},
+        {1e-16, "0"},
+        {-0.0, "-0"},
+        {100.25, "100.25"},
+        {1e20, "100000000000000000000"},
+        {0.1, "0.1"},
+        // Every digit of the largest finite double, as printf writes it.
+        {std::numeric_limits<double>::infinity(), largestDouble},
+        {-std::numeric_limits<double>::infinity(), "-" + largestDouble},
+        {std::nan(""), "0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(internal::formatPrefsNumber(c.value), c.text) << c.value;
+    }
+}
+
+// Values stored through the value nodes, saved, loaded into a new document and read back.
+TEST(PreferencesFormat, StoredValuesReadBackAsWritten) {
+    PrefsFile file;
+    Preferences prefs;
+    file.load(prefs);
+    StringPref quoted, withLineFeed, withBackslash, withCarriageReturn;
+    NumberPref tenth, huge, integer, largest, negativeZero;
+    prefs.stringPref("quoted", "", quoted);
+    prefs.stringPref("lineFeed", "", withLineFeed);
+    prefs.stringPref("backslash", "", withBackslash);
+    prefs.stringPref("carriageReturn", "", withCarriageReturn);
+    prefs.numberPref("tenth", 0, tenth);
+    prefs.numberPref("huge", 0, huge);
+    prefs.integerPref("integer", 0, integer);
+    prefs.integerPref("largest", 0, largest);
+    prefs.numberPref("negativeZero", 0, negativeZero);
+    quoted.setValue("say \"hi\" \\\" \"");
+    withLineFeed.setValue("one\ntwo");
+    withBackslash.setValue("C:\\path\\n \\x");
+    withCarriageReturn.setValue("a\rb");
+    tenth.setDoubleValue(0.1);
+    huge.setDoubleValue(1e20);
+    integer.setIntValue(-9007199254740992);
+    largest.setIntValue(std::numeric_limits<std::int64_t>::max());
+    negativeZero.setDoubleValue(-0.0);
+    ASSERT_TRUE(prefs.save(file.path()));
+
+    Preferences again;
+    file.load(again);
+    StringPref s;
+    NumberPref n;
+    again.stringPref("quoted", "", s);
+    EXPECT_EQ(s.value(), "say \"hi\" \\\" \"");
+    again.stringPref("lineFeed", "", s);
+    EXPECT_EQ(s.value(), "one\r\ntwo");  // the file turns a line feed into CR LF
+    again.stringPref("carriageReturn", "", s);
+    EXPECT_EQ(s.value(), "ab");  // and drops a CR of its own
+    again.numberPref("tenth", 0, n);
+    EXPECT_EQ(n.doubleValue(), 0.1);
+    // Whole numbers beyond the 64-bit range are written without a point and read as doubles.
+    again.numberPref("huge", 0, n);
+    EXPECT_EQ(n.doubleValue(), 1e20);
+    again.integerPref("integer", 0, n);
+    EXPECT_EQ(n.intValue(), -9007199254740992);
+    again.integerPref("largest", 0, n);  // written as the double 2^63
+    EXPECT_EQ(n.doubleValue(), 9223372036854775808.0);
+    EXPECT_EQ(n.intValue(), std::numeric_limits<std::int64_t>::max());
+    again.numberPref("negativeZero", 1, n);
+    EXPECT_TRUE(n.doubleValue() == 0 && std::signbit(n.doubleValue()));
+    again.stringPref("backslash", "", s);
+    EXPECT_EQ(s.value(), "C:\\path\\n \\x");  // backslashes are no escapes
+}
+
+TEST(PreferencesFormat, LineEndingsOfEveryKindReadAlike) {
+    const std::string lines[] = {"{", "\"Prefs\":{", "\"k\":\"v\",", "\"n\":2", "}", "}"};
+    for (const std::string ending : {"\n", "\r\n", "\r\r\n"}) {
+        std::string bytes;
+        for (const auto& line : lines) bytes += line + ending;
+        PrefsFile file;
+        file.write(bytes);
+        Preferences prefs;
+        file.load(prefs);
+        StringPref k;
+        NumberPref n;
+        prefs.stringPref("k", "default", k);
+        prefs.integerPref("n", 0, n);
+        EXPECT_EQ(k.value(), "v");
+        EXPECT_EQ(n.intValue(), 2);
+    }
+}
+
+}  // namespace
+}  // namespace hdi::core
