@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <locale>
+
 namespace {
 
 struct NumberCase {
@@ -26,6 +28,25 @@ TEST(NumberToText, WritesTheCountOfDecimalsOrTheDefaultForm) {
     }
 }
 
+// The host process may run under any locale: the text keeps "." and no digit grouping.
+TEST(NumberToText, WritesTheCFormatUnderAnotherLocale) {
+    // "," as the decimal point and "." between thousands.
+    std::locale german;
+    ASSERT_NO_THROW(german = std::locale("de_DE.UTF-8"))
+        << "the locale de_DE.UTF-8 is missing: scripts/setup.sh installs it";
+    const std::locale previous = std::locale::global(german);
+    const NumberCase cases[] = {
+        {2.5, 3, "2.500"},
+        {1234567.25, 2, "1234567.25"},
+        {0.1, -1, "0.1"},
+        {1234.5, -1, "1234.5"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(numberToText(c.value, c.count), c.text) << c.value << " with " << c.count;
+    }
+    std::locale::global(previous);
+}
+
 struct ReplaceCase {
     const char* text;
     const char* from;
@@ -38,6 +59,9 @@ TEST(ReplaceAll, ReplacesLeftToRightWithoutSearchingWhatItInserted) {
         {"one\ntwo\nthree", "\n", "; ", "one; two; three"},
         {"xx", "x", "xy", "xyxy"},
         {"aaa", "aa", "b", "ba"},
+        // The search goes on right after the inserted text, however long the replaced one was.
+        {"aaaa", "aa", "b", "bb"},
+        {"x", "x", "yx", "yx"},
         {"nothing here", "zz", "y", "nothing here"},
         {"keep", "", "y", "keep"},
     };

@@ -79,6 +79,13 @@ TEST(ArtboardPointEqualsWithin, IsStrictPerCoordinateAndZeroMeansExact) {
     EXPECT_FALSE(p.equalsWithin({1, 2 + 1e-15}, 0));
 }
 
+TEST(ArtboardPointEqualsWithin, NothingIsEqualWithinANegativeTolerance) {
+    const ArtboardPoint p{1, 2};
+    for (const double tolerance : {-0.5, -1e-300, std::nan("")}) {
+        EXPECT_FALSE(p.equalsWithin(p, tolerance)) << tolerance;
+    }
+}
+
 TEST(ArtboardPointArithmetic, WorksPerCoordinate) {
     ArtboardPoint p{1, 2};
     p += {3, 4};

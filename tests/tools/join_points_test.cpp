@@ -54,7 +54,8 @@ ArtboardSegPoint bentPoint(double bend) {
 }
 
 TEST(SmoothSegPoint, AlignsUpTo140DegreesWithSmoothing35) {
-    for (const double bend : {0.0, 30.0, 139.0, -139.0}) {
+    // 140 is exactly 140 here: a quarter of it equals the smoothing and still aligns.
+    for (const double bend : {0.0, 30.0, 139.0, -139.0, 140.0, -140.0}) {
         ArtboardSegPoint point = bentPoint(bend);
         const ArtboardSegPoint before = point;
         smoothSegPoint(point, 35);

@@ -70,6 +70,31 @@ TEST_F(MoverTool, MovesWholeObjectsAndOnlyTheSelectedAnchorsOfAPartlySelectedPat
     expectNear(host.anchors(partial)[1], {350, 300}, 0);
 }
 
+// A selected group is listed once and moves as a whole with its members; placed art, neither a
+// path nor a group, moves as a whole too.
+TEST_F(MoverTool, MovesASelectedGroupAndPlacedArtAsWholes) {
+    const auto layer = host.documents().currentLayerGroup(host.document());
+    const auto group = host.documents().addGroup(layer);
+    const auto style = host.documents().defaultStyle();
+    const auto first = host.documents().addPath(group, {corner(0, 0), corner(10, 0)}, false, style);
+    const auto second = host.documents().addPath(
+        group, {corner(0, 20), corner(10, 20), corner(10, 30)}, true, style);
+    const auto placed = host.documents().addPlaced(layer, {100, 100}, 40, 30);
+    host.documents().selectArt(group, true);
+    host.documents().selectArt(placed, true);
+
+    host.app().holdKeys(hostapi::modifierAlt);
+    host.gesture({{0, 0}, {15, 20}, {30, 40}, {30, 40}});
+
+    expectNear(host.anchors(first)[0], {30, 40}, 1e-12);
+    expectNear(host.anchors(first)[1], {40, 40}, 1e-12);
+    expectNear(host.anchors(second)[2], {40, 70}, 1e-12);
+    EXPECT_NE(host.documents()
+                  .dump(host.document())
+                  .find("placed " + std::to_string(placed) + " at 130 140 size 40 30"),
+              std::string::npos);
+}
+
 TEST_F(MoverTool, AClickMovesNothing) {
     const auto square = host.addPolyline({{0, 0}, {10, 0}, {10, 10}}, true);
     host.documents().selectArt(square, true);
@@ -82,6 +107,7 @@ TEST_F(MoverTool, ShowsTheGuideLineFromTheSecondDragOnAndNeverAfterTheRelease) {
     const auto square = host.addPolyline({{0, 0}, {10, 0}, {10, 10}}, true);
     host.documents().selectArt(square, true);
     host.app().mouseDown({100, 100});
+    EXPECT_EQ(host.app().currentCursor(), 140) << "the hollow arrow while the button is down";
     host.app().mouseDrag({150, 100});
     EXPECT_EQ(host.paths().size(), 1u) << "no guide at the first drag";
     host.app().mouseDrag({200, 90});
