@@ -66,7 +66,8 @@ TEST(ReplaceAll, ReplacesLeftToRightWithoutSearchingWhatItInserted) {
         {"keep", "", "y", "keep"},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(replaceAll(c.text, c.from, c.to), c.result) << c.text;
+        // Stops at the first wrong case: going on after a wrong advance can loop forever.
+        ASSERT_EQ(replaceAll(c.text, c.from, c.to), c.result) << c.text;
     }
 }
 
