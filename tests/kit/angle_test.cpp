@@ -150,6 +150,8 @@ TEST(AngleSnap, GoesToTheNearestMultipleOf45) {
     for (const auto& c : cases) {
         EXPECT_EQ(deg(c.a).snappedTo45().degrees(), deg(c.expected).degrees()) << c.a;
     }
+    // A direction a little below 0 gives plain 0, not -0.
+    EXPECT_FALSE(std::signbit(deg(-10).snappedTo45().radians()));
 }
 
 // Each half-way mark, in the turn from -180 to 180 and in the turns around it: the mark itself goes
@@ -193,6 +195,7 @@ TEST(AngleEqualsWithin, StrictToleranceAcrossTheSeamAndZeroMeansExact) {
     EXPECT_TRUE(deg(359.9995).equalsWithin(deg(0.0003), tight));
     EXPECT_TRUE(deg(0.0003).equalsWithin(deg(-0.0005), tight));
     EXPECT_FALSE(deg(10).equalsWithin(deg(10.002), tight));
+    EXPECT_TRUE(deg(10).equalsWithin(deg(10.0005), tight));
     // A difference equal to the tolerance does not count.
     const Angle a(1.0, Angle::Unit::radians);
     EXPECT_FALSE(

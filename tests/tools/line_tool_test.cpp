@@ -132,12 +132,27 @@ TEST_F(LineTool, AltEndsExactlyOnTheAnchorUnderTheCursor) {
     host.app().holdKeys(hostapi::modifierAlt);
     host.gesture({{100, 100}, {250, 120}, {301, 136.5}, {301, 136.5}});
     expectNear(host.anchors(host.paths().back())[1], {300, 137.25});
+    // 2.2 view pixels away (beyond the drag's 2) an anchor is not hit: the line ends at the cursor.
+    host.addPolyline({{500, 400}, {550, 400}});
+    host.gesture({{400, 300}, {450, 350}, {497.8, 400}, {497.8, 400}});
+    expectNear(host.anchors(host.paths().back())[1], {497.8, 400});
 }
 
 TEST_F(LineTool, AReleaseBackInsideTheTwoPixelSquareEndsWhereTheLastDragPutIt) {
     host.gesture({{100, 300}, {100, 250}, {100.5, 299.5}, {100.5, 299.5}});
     ASSERT_EQ(host.paths().size(), 1u);
     expectNear(host.anchors(host.paths()[0])[1], {100, 250});
+}
+
+TEST_F(LineTool, EachDeliveredDragShowsTheLineSoFarAsAPreview) {
+    host.app().mouseDown({100, 300});
+    host.app().mouseDrag({100, 250});
+    ASSERT_EQ(host.paths().size(), 1u);
+    expectNear(host.anchors(host.paths()[0])[1], {100, 250});
+    host.app().mouseDrag({100, 200});
+    ASSERT_EQ(host.paths().size(), 1u) << "the previous preview is gone";
+    expectNear(host.anchors(host.paths()[0])[1], {100, 200});
+    host.app().mouseUp({100, 200});
 }
 
 TEST_F(LineTool, AClickWithoutADeliveredDragLeavesOneLineAndNoPreview) {
