@@ -212,13 +212,18 @@ struct RefusedJoinCase {
     Point drag;  // from the path's last anchor (200, 300); the new line ends there
 };
 
-// Straight back along the path's last segment: a turn of 180 degrees, refused. The new line stays
-// as it was made, however short: in the host's default style and not selected; the clicked path is
-// selected and unchanged.
+// A turn of more than 155 degrees at the path's end is refused. The new line stays as it was
+// made, however short: in the host's default style and not selected; the clicked path is selected
+// and unchanged.
 TEST(LineToolRefusedJoin, LeavesTheNewLineAsMadeAndSelectsThePath) {
+    const double turn = 156.5 * M_PI / 180;
     const RefusedJoinCase cases[] = {
-        {"50 units back, Alt", 1, hostapi::modifierAlt, {150, 300}},
-        {"1.5 units back at zoom 8, Shift", 8, hostapi::modifierShift, {198.5, 300}},
+        {"straight back 50 units, Alt", 1, hostapi::modifierAlt, {150, 300}},
+        {"straight back 1.5 units at zoom 8, Shift", 8, hostapi::modifierShift, {198.5, 300}},
+        {"a turn of 156.5 degrees, Alt",
+         1,
+         hostapi::modifierAlt,
+         {200 + 50 * std::cos(turn), 300 - 50 * std::sin(turn)}},
     };
     for (const auto& c : cases) {
         DrawingHost host;
