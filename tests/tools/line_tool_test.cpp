@@ -48,6 +48,8 @@ TEST_F(LineTool, StartsOnTheAnchorOrSegmentNearTheClickOrAtTheClick) {
         {"within 3 pixels of an anchor", {102, 101}, {100, 100}},
         {"near a segment, no anchor", {150, 102}, {150, 100}},
         {"on empty canvas", {400, 400}, {400, 400}},
+        // Beyond the closing segment's end, so only the anchor could be hit.
+        {"3.2 pixels from an anchor", {96.8, 100}, {96.8, 100}},
     };
     host.addPolyline({{100, 100}, {200, 100}, {200, 200}}, true);  // closed: never joined
     for (const auto& c : cases) {
@@ -114,6 +116,21 @@ TEST_F(LineTool, NeverJoinsWhereTheClickWasNotOnAnOpenPathsEnd) {
         EXPECT_EQ(host.anchors(open).size(), beforeAnchors);
         EXPECT_EQ(host.anchors(closed).size(), 3u);
     }
+}
+
+// The junction point goes only when the new line runs on in exactly the path's direction.
+TEST_F(LineTool, AJoinDropsTheJunctionPointOnlyForAnExactContinuation) {
+    const auto path = host.addPolyline({{100, 300}, {200, 300}});
+    host.app().holdKeys(hostapi::modifierShift);
+    host.gesture({{200, 300}, {300, 300.5}, {300, 300.5}});
+    ASSERT_EQ(host.anchors(path).size(), 2u);
+    expectNear(host.anchors(path)[1], {200 + std::hypot(100, 0.5), 300});
+    host.app().releaseKeys(hostapi::modifierShift);
+    // Alt: a hair off the path's direction.
+    host.app().holdKeys(hostapi::modifierAlt);
+    host.gesture({{300, 300}, {350, 300}, {400, 300.5}, {400, 300.5}});
+    ASSERT_EQ(host.anchors(path).size(), 3u);
+    expectNear(host.anchors(path)[2], {400, 300.5});
 }
 
 TEST_F(LineTool, KeepsALineOfTwoUnitsAndRemovesAShorterOne) {
