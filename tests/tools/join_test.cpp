@@ -187,6 +187,22 @@ TEST_F(JoinTest, TurnAtEachJunctionForAnyHeading) {
     }
 }
 
+TEST_F(JoinTest, ACodeThatNamesNoJunctionTurnsBy0) {
+    const ArtHandle a = line({{0, 0}, {100, 0}});
+    const ArtHandle b = line({{100, 0}, {50, 10}});  // back along A: a sharp turn for any code
+    EXPECT_EQ(junctionTurn(a, b, JoinEnds::none), 0);
+    EXPECT_EQ(junctionTurn(a, b, static_cast<JoinEnds>(5)), 0);
+}
+
+TEST_F(JoinTest, APathWithoutPointsMeetsNothing) {
+    const ArtHandle empty = app.documents().addPath(app.documents().currentLayerGroup(document), {},
+                                                    false, app.documents().defaultStyle());
+    // Its missing ends would read as (0, 0), where this line starts.
+    const ArtHandle b = line({{0, 0}, {50, 0}});
+    EXPECT_EQ(findJoinEnds(empty, b, tolerance, maxTurn), JoinEnds::none);
+    EXPECT_EQ(findJoinEnds(b, empty, tolerance, maxTurn), JoinEnds::none);
+}
+
 // A: three points along y = 0 ending at (100, 0). Whether the junction point is dropped.
 TEST_F(JoinTest, JunctionPointDroppedOnlyWhenBothRunStraightOnExactly) {
     const struct {

@@ -58,7 +58,7 @@ TEST_F(MoverTool, MovesWholeObjectsAndOnlyTheSelectedAnchorsOfAPartlySelectedPat
     host.documents().setSegmentSelection(partial, 1, hostapi::selectedIn);
 
     host.app().holdKeys(hostapi::modifierAlt);
-    host.gesture({{0, 0}, {30, 40}, {30, 40}});
+    host.gesture({{5, 5}, {35, 45}, {35, 45}});
 
     expectNear(host.anchors(rectangle)[0], {30, 40}, 1e-12);
     const auto points = host.documents().segments(open, 0, 3);
@@ -93,6 +93,14 @@ TEST_F(MoverTool, MovesASelectedGroupAndPlacedArtAsWholes) {
                   .dump(host.document())
                   .find("placed " + std::to_string(placed) + " at 130 140 size 40 30"),
               std::string::npos);
+}
+
+TEST_F(MoverTool, ChoosingItShowsTheCrosshairUntilTheCursorMoves) {
+    EXPECT_EQ(host.app().currentCursor(), 20);
+    host.app().trackCursor({10, 10});
+    EXPECT_EQ(host.app().currentCursor(), 230);
+    host.choose("Dunmaro");  // chosen again
+    EXPECT_EQ(host.app().currentCursor(), 20);
 }
 
 TEST_F(MoverTool, AClickMovesNothing) {
