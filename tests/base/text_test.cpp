@@ -16,6 +16,7 @@ TEST(NumberToText, WritesTheCountOfDecimalsOrTheDefaultForm) {
     const NumberCase cases[] = {
         {23, -1, "23"},
         {7, 0, "7"},
+        {7.25, 0, "7"},
         {2.5, 3, "2.500"},
         {1.0 / 3.0, 12, "0.33333333"},
         {-30, -1, "-30"},
