@@ -41,6 +41,14 @@ TEST(MergeSegPoints, ControlPointRetractedOnOneOnlyStaysWhereItIs) {
     EXPECT_EQ(merged.out, ArtboardPoint(0.2, 0));
 }
 
+TEST(MergeSegPoints, OutRetractedOnOneOnlyStaysWhereItIs) {
+    ArtboardSegPoint second = retracted({0.4, 0});
+    second.out = {5, 5};
+    const ArtboardSegPoint merged = mergeSegPoints(retracted({0, 0}), second);
+    EXPECT_EQ(merged.in, ArtboardPoint(0.2, 0));
+    EXPECT_EQ(merged.out, ArtboardPoint(0, 0));
+}
+
 TEST(Midpoint, IsHalfWay) {
     EXPECT_EQ(midpoint({-2, 4}, {6, 1}), ArtboardPoint(2, 2.5));
 }

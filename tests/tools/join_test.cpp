@@ -187,6 +187,19 @@ TEST_F(JoinTest, TurnAtEachJunctionForAnyHeading) {
     }
 }
 
+// A bends at (100, 0): it starts heading 0 and ends heading -90. The turn takes the direction of
+// the end that meets.
+TEST_F(JoinTest, TheTurnTakesTheDirectionAtTheEndThatMeets) {
+    const ArtHandle a = line({{0, 0}, {100, 0}, {100, 100}});
+    ArtboardPoint fromFirst(0, 0), fromLast(100, 100);
+    fromFirst.move(50, Angle(90.5, Angle::Unit::degrees));
+    fromLast.move(50, Angle(-30.5, Angle::Unit::degrees));
+    const ArtHandle leavingFirst = line({{0, 0}, fromFirst});
+    const ArtHandle leavingLast = line({{100, 100}, fromLast});
+    EXPECT_EQ(junctionTurn(a, leavingFirst, JoinEnds::firstFirst), 89);  // 90.5 + 180 - 0
+    EXPECT_EQ(junctionTurn(a, leavingLast, JoinEnds::lastFirst), 59);    // -30.5 + 90
+}
+
 TEST_F(JoinTest, ACodeThatNamesNoJunctionTurnsBy0) {
     const ArtHandle a = line({{0, 0}, {100, 0}});
     const ArtHandle b = line({{100, 0}, {50, 10}});  // back along A: a sharp turn for any code

@@ -54,7 +54,8 @@ TEST_F(MoverTool, MovesWholeObjectsAndOnlyTheSelectedAnchorsOfAPartlySelectedPat
     const auto partial = host.addPolyline({{300, 300}, {350, 300}});
     host.documents().selectArt(rectangle, true);
     host.documents().setSegmentSelection(open, 2, hostapi::selectedAnchor);
-    // Only a control point of this one: it stays.
+    // Only control points of this one, not its anchors: it stays.
+    host.documents().setSegmentSelection(partial, 0, hostapi::selectedIn | hostapi::selectedOut);
     host.documents().setSegmentSelection(partial, 1, hostapi::selectedIn);
 
     host.app().holdKeys(hostapi::modifierAlt);
@@ -67,6 +68,7 @@ TEST_F(MoverTool, MovesWholeObjectsAndOnlyTheSelectedAnchorsOfAPartlySelectedPat
     expectNear(points[2].anchor, {230, 140}, 1e-12);
     expectNear(points[2].in, {220, 130}, 1e-12);
     expectNear(points[2].out, {240, 150}, 1e-12);
+    expectNear(host.anchors(partial)[0], {300, 300}, 0);
     expectNear(host.anchors(partial)[1], {350, 300}, 0);
 }
 
