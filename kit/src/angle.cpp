@@ -12,9 +12,6 @@ constexpr double halfTurn = std::numbers::pi;  // equals 180 * degreesToRadians 
 constexpr double fullTurn = 2 * std::numbers::pi;
 // A fold lands on an end of its range when it comes this close to it (about 0.00057 degrees).
 constexpr double foldSnap = 0.00001;
-// Directions that come this close to a half-way direction between two multiples of 45 degrees
-// count as half-way; rounding in the degrees-to-radians conversion must not move them across.
-constexpr double snapSlack = 1e-12;
 
 double positive(double radians) {
     double r = std::fmod(radians, fullTurn);
@@ -120,14 +117,22 @@ Angle Angle::differenceTo(Angle other) const {
 }
 
 Angle Angle::snappedTo45() const {
-    const double v = normalizedSigned().value_;
-    const double magnitude = std::abs(v);
-    // Sector k covers magnitudes up to (22.5 + 45 k) degrees, its upper bound included, so a
-    // half-way direction goes to the multiple nearer to 0.
+    // The half-way marks are compared in the direction's own turn (the one from -180 to 180
+    // degrees plus whole turns), each converted from degrees exactly as a direction given in
+    // degrees is: a direction given as a mark in any turn (382.5 degrees) is then equal to it, and
+    // one past it by any amount is past it. Bringing the direction into -180 .. 180 first would
+    // round it across a mark. Rounding in this division only matters next to -180 and 180, where
+    // both neighbouring turns give 180.
+    const double turn = 360 * std::floor((value_ + halfTurn) / fullTurn);
+    const auto mark = [turn](double degrees) { return (turn + degrees) * degreesToRadians; };
+    const bool upper = value_ >= mark(0);
+    // Sector k reaches to the mark 22.5 + 45 k degrees from 0, that mark included, so a half-way
+    // direction goes to the multiple nearer to 0.
     for (int k = 0; k < 4; ++k) {
-        if (magnitude <= (22.5 + 45.0 * k) * degreesToRadians + snapSlack) {
+        const double bound = 22.5 + 45.0 * k;
+        if (upper ? value_ <= mark(bound) : value_ >= mark(-bound)) {
             const double snapped = 45.0 * k * degreesToRadians;
-            return fromRadians(v < 0 && k > 0 ? -snapped : snapped);
+            return fromRadians(upper || k == 0 ? snapped : -snapped);
         }
     }
     return fromRadians(halfTurn);  // both ends of the circle
@@ -150,9 +155,10 @@ Angle Angle::normalizedSigned() const {
 bool Angle::equalsWithin(Angle other, Angle tolerance) const {
     const double a = positive(value_);
     const double b = positive(other.value_);
-    if (!(tolerance.value_ > 0)) {
+    if (tolerance.value_ == 0) {
         return a == b;
     }
+    // Nothing differs by less than a negative tolerance (or one that is not a number).
     double d = std::abs(a - b);
     if (d > halfTurn) {
         d = fullTurn - d;  // the short way round, across the 0/360 seam

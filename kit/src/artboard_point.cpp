@@ -41,9 +41,10 @@ void ArtboardPoint::rotate(ArtboardPoint origin, Angle angle) {
 }
 
 bool ArtboardPoint::equalsWithin(ArtboardPoint other, double tolerance) const {
-    if (!(tolerance > 0)) {
+    if (tolerance == 0) {
         return *this == other;
     }
+    // Nothing differs by less than a negative tolerance (or one that is not a number).
     return std::abs(x - other.x) < tolerance && std::abs(y - other.y) < tolerance;
 }
 

@@ -88,23 +88,19 @@ ArtboardPoint Bezier::pointAt(double t) const {
 }
 
 Angle Bezier::tangentAt(double t) const {
+    // At an end whose own control point is retracted the curve heads for the other control point,
+    // however near that one lies; only when it lies exactly on the anchor is the chord taken.
     if (t <= 0) {
         if (!p1_.equalsWithin(p0_, retractedTolerance)) {
             return p0_.angleTo(p1_);
         }
-        if (!p2_.equalsWithin(p0_, retractedTolerance)) {
-            return p0_.angleTo(p2_);
-        }
-        return p0_.angleTo(p3_);
+        return p2_ != p0_ ? p0_.angleTo(p2_) : p0_.angleTo(p3_);
     }
     if (t >= 1) {
         if (!p2_.equalsWithin(p3_, retractedTolerance)) {
             return p2_.angleTo(p3_);
         }
-        if (!p1_.equalsWithin(p3_, retractedTolerance)) {
-            return p1_.angleTo(p3_);
-        }
-        return p0_.angleTo(p3_);
+        return p1_ != p3_ ? p1_.angleTo(p3_) : p0_.angleTo(p3_);
     }
     // The derivative, up to its constant factor 3.
     const double u = 1 - t;

@@ -140,12 +140,37 @@ TEST(AngleSnap, GoesToTheNearestMultipleOf45) {
         {-180, 0, 180},
         {30, 0, 45},
         {-100, 0, -90},
+        // Past a half-way mark by a hair goes on to the next multiple.
+        {22.500000000000977, 0, 45},
+        {-22.500000000000977, 0, -45},
         // Out of -180 .. 180 first; rounding while bringing it in must not cross a half-way mark.
         {382.5, 0, 0},
         {202.5, 0, -135},
         {-337.5, 0, 0}};
     for (const auto& c : cases) {
         EXPECT_EQ(deg(c.a).snappedTo45().degrees(), deg(c.expected).degrees()) << c.a;
+    }
+    // A direction a little below 0 gives plain 0, not -0.
+    EXPECT_FALSE(std::signbit(deg(-10).snappedTo45().radians()));
+}
+
+// Each half-way mark, in the turn from -180 to 180 and in the turns around it: the mark itself goes
+// to the multiple nearer to 0, the next direction past it (one step of the radians value) to the
+// other one.
+TEST(AngleSnap, EveryDirectionPastAHalfWayMarkGoesToTheNextMultiple) {
+    for (const double side : {1.0, -1.0}) {
+        for (int k = 0; k < 4; ++k) {
+            const double mark = side * (22.5 + 45 * k);
+            const double nearer = side * 45 * k;
+            const double farther = k == 3 ? 180 : side * 45 * (k + 1);
+            for (int turns = -2; turns <= 2; ++turns) {
+                const Angle at = deg(mark + 360 * turns);
+                const Angle past(std::nextafter(at.radians(), side * HUGE_VAL),
+                                 Angle::Unit::radians);
+                EXPECT_EQ(at.snappedTo45(), deg(nearer)) << mark + 360 * turns;
+                EXPECT_EQ(past.snappedTo45(), deg(farther)) << "past " << mark + 360 * turns;
+            }
+        }
     }
 }
 
@@ -170,6 +195,7 @@ TEST(AngleEqualsWithin, StrictToleranceAcrossTheSeamAndZeroMeansExact) {
     EXPECT_TRUE(deg(359.9995).equalsWithin(deg(0.0003), tight));
     EXPECT_TRUE(deg(0.0003).equalsWithin(deg(-0.0005), tight));
     EXPECT_FALSE(deg(10).equalsWithin(deg(10.002), tight));
+    EXPECT_TRUE(deg(10).equalsWithin(deg(10.0005), tight));
     // A difference equal to the tolerance does not count.
     const Angle a(1.0, Angle::Unit::radians);
     EXPECT_FALSE(
@@ -182,6 +208,14 @@ TEST(AngleEqualsWithin, StrictToleranceAcrossTheSeamAndZeroMeansExact) {
     // The same direction written two ways is exactly equal once both are in 0 .. 360.
     EXPECT_TRUE(deg(-180).equalsWithin(deg(180), Angle::zero()));
     EXPECT_TRUE(deg(0).equalsWithin(deg(360), Angle::zero()));
+}
+
+TEST(AngleEqualsWithin, NothingIsEqualWithinANegativeTolerance) {
+    for (const Angle tolerance :
+         {deg(-1), deg(-1e-300), Angle(std::nan(""), Angle::Unit::radians)}) {
+        EXPECT_FALSE(deg(30).equalsWithin(deg(30), tolerance)) << tolerance.radians();
+        EXPECT_FALSE(deg(0).equalsWithin(deg(360), tolerance)) << tolerance.radians();
+    }
 }
 
 }  // namespace

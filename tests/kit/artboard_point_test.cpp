@@ -74,9 +74,17 @@ TEST(ArtboardPointEqualsWithin, IsStrictPerCoordinateAndZeroMeansExact) {
     const ArtboardPoint p{1, 2};
     EXPECT_TRUE(p.equalsWithin({1.4, 1.6}, 0.5));
     EXPECT_FALSE(p.equalsWithin({1.5, 2}, 0.5));  // the difference equals the tolerance
+    EXPECT_FALSE(p.equalsWithin({1, 2.5}, 0.5));
     EXPECT_FALSE(p.equalsWithin({1, 2.6}, 0.5));
     EXPECT_TRUE(p.equalsWithin({1, 2}, 0));
     EXPECT_FALSE(p.equalsWithin({1, 2 + 1e-15}, 0));
+}
+
+TEST(ArtboardPointEqualsWithin, NothingIsEqualWithinANegativeTolerance) {
+    const ArtboardPoint p{1, 2};
+    for (const double tolerance : {-0.5, -1e-300, std::nan("")}) {
+        EXPECT_FALSE(p.equalsWithin(p, tolerance)) << tolerance;
+    }
 }
 
 TEST(ArtboardPointArithmetic, WorksPerCoordinate) {

@@ -55,6 +55,12 @@ TEST(BezierTangentAt, SkipsRetractedControlPoints) {
         {"end retracted", Bezier(start, {100, 0}, end, end), 0, 90},
         {"both on the far anchor", Bezier(start, end, end, end), 45, 45},
         {"0.0002 away counts", Bezier(start, {0, -0.0002}, {100.0002, -100}, end), 90, 180},
+        // A retracted end heads for the other control point, however near the anchor that lies.
+        {"start retracted, the other a hair above it", Bezier(start, start, {0, -0.00005}, end), 90,
+         45},
+        {"end retracted, the other a hair below it", Bezier(start, {100, -99.99995}, end, end), 45,
+         90},
+        {"both on the start anchor", Bezier(start, start, start, end), 45, 45},
     };
     // Loose enough for the control points that sit a hair off an anchor.
     constexpr double slack = 0.001;

@@ -38,6 +38,10 @@ TEST_P(HostVersionCheck, AsksOnceAndRemembersTheAnswer) {
     EXPECT_EQ(asked, c.answer != nullptr);
     EXPECT_EQ(host.app().ui().preparedAnswers(), 0u);
     EXPECT_EQ(host.app().preferences().get(prefix, key), c.storedAfter);
+    // Only a new answer is written; a stored one is not written again.
+    const bool written =
+        host.app().transcriptLog().contains(std::string("preference ") + prefix + " " + key);
+    EXPECT_EQ(written, c.answer != nullptr);
     // An active plug-in has its two tools; an inactive one has none.
     EXPECT_EQ(host.app().toolbox().tools().size(), c.active ? 2u : 0u);
     host.app().shutDown();

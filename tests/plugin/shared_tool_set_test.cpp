@@ -31,8 +31,13 @@ TEST_P(NoSharedGroup, TheLineToolStartsAGroupAndNamesItUntilPostStartUp) {
     EXPECT_EQ(line.definition.groupToolNumber, -2);
     EXPECT_EQ(line.definition.setToolNumber, -2);
     EXPECT_EQ(line.definition.uniqueName, "Trevale Tool Trevale");
+    EXPECT_EQ(line.definition.iconId, 17000);
+    EXPECT_EQ(line.definition.darkIconId, 17002);
     EXPECT_EQ(line.definition.options, 33);
     EXPECT_EQ(mover.definition.uniqueName, "Trevale Tool Trevale2");
+    EXPECT_EQ(mover.definition.iconId, 17010);
+    EXPECT_EQ(mover.definition.darkIconId, 17012);
+    EXPECT_EQ(mover.definition.options, 33);
     EXPECT_EQ(mover.group, line.group);
     EXPECT_EQ(mover.set, line.set);  // the mover always shares the line tool's slot
     // Start-up stored the line tool's number; post-start-up set it back to 0.

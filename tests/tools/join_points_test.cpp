@@ -41,6 +41,14 @@ TEST(MergeSegPoints, ControlPointRetractedOnOneOnlyStaysWhereItIs) {
     EXPECT_EQ(merged.out, ArtboardPoint(0.2, 0));
 }
 
+TEST(MergeSegPoints, OutRetractedOnOneOnlyStaysWhereItIs) {
+    ArtboardSegPoint second = retracted({0.4, 0});
+    second.out = {5, 5};
+    const ArtboardSegPoint merged = mergeSegPoints(retracted({0, 0}), second);
+    EXPECT_EQ(merged.in, ArtboardPoint(0.2, 0));
+    EXPECT_EQ(merged.out, ArtboardPoint(0, 0));
+}
+
 TEST(Midpoint, IsHalfWay) {
     EXPECT_EQ(midpoint({-2, 4}, {6, 1}), ArtboardPoint(2, 2.5));
 }
@@ -54,7 +62,8 @@ ArtboardSegPoint bentPoint(double bend) {
 }
 
 TEST(SmoothSegPoint, AlignsUpTo140DegreesWithSmoothing35) {
-    for (const double bend : {0.0, 30.0, 139.0, -139.0}) {
+    // 140 is exactly 140 here: a quarter of it equals the smoothing and still aligns.
+    for (const double bend : {0.0, 30.0, 139.0, -139.0, 140.0, -140.0}) {
         ArtboardSegPoint point = bentPoint(bend);
         const ArtboardSegPoint before = point;
         smoothSegPoint(point, 35);

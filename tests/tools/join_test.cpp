@@ -143,6 +143,79 @@ TEST_F(JoinTest, SharpTurnsAreRefused) {
     }
 }
 
+// A runs straight from (200, 200) in direction `heading`; B meets the end of A named by `ends`,
+// leaving A's end (codes 1, 2) or arriving at it (codes 3, 4) in direction `b`. The joined path
+// runs backwards through A for codes 1 and 3 and through B for codes 1 and 4. Turns with a half
+// degree keep the expected whole number clear of rounding.
+TEST_F(JoinTest, TurnAtEachJunctionForAnyHeading) {
+    const struct {
+        double heading;
+        JoinEnds ends;
+        double b;
+        double turn;
+    } cases[] = {
+        {30, JoinEnds::lastFirst, 100.5, 70},    // 100.5 - 30
+        {-120, JoinEnds::lastFirst, 170.5, 69},  // 290.5, that is -69.5
+        {-120, JoinEnds::firstFirst, 30.5, 29},  // 30.5 + 180 + 120 = 330.5, that is -29.5
+        {60, JoinEnds::firstFirst, -10.5, 109},  // -10.5 + 180 - 60
+        {45, JoinEnds::firstLast, -100.5, 145},  // -100.5 - 45
+        {150, JoinEnds::lastLast, 10.5, 40},     // 10.5 + 180 - 150 = 40.5
+        {-30, JoinEnds::lastLast, 100.5, 49},    // 100.5 + 180 + 30 = 310.5, that is -49.5
+        // Straight on through the junction: turn 0, and the paths join.
+        {90, JoinEnds::lastFirst, 90, 0},
+        {0, JoinEnds::firstFirst, 180, 0},
+        {135, JoinEnds::firstLast, 135, 0},
+        {-60, JoinEnds::lastLast, 120, 0},
+    };
+    for (const auto& c : cases) {
+        const ArtboardPoint first(200, 200);
+        ArtboardPoint last = first;
+        last.move(100, Angle(c.heading, Angle::Unit::degrees));
+        const bool leavesFirst = c.ends == JoinEnds::firstFirst || c.ends == JoinEnds::firstLast;
+        const ArtboardPoint meeting = leavesFirst ? first : last;
+        ArtboardPoint other = meeting;
+        const bool bLeaves = c.ends == JoinEnds::firstFirst || c.ends == JoinEnds::lastFirst;
+        other.move(bLeaves ? 50 : -50, Angle(c.b, Angle::Unit::degrees));
+
+        ArtHandle a = line({first, last});
+        ArtHandle b = bLeaves ? line({meeting, other}) : line({other, meeting});
+        const std::string what = std::to_string(static_cast<int>(c.ends)) + ", A heading " +
+                                 std::to_string(c.heading) + ", B " + std::to_string(c.b);
+        EXPECT_EQ(junctionTurn(a, b, c.ends), c.turn) << what;
+        EXPECT_EQ(findJoinEnds(a, b, tolerance, maxTurn), c.ends) << what;
+        EXPECT_TRUE(joinPaths(a, b, tolerance, maxTurn, smoothing, collinearTolerance)) << what;
+    }
+}
+
+// A bends at (100, 0): it starts heading 0 and ends heading -90. The turn takes the direction of
+// the end that meets.
+TEST_F(JoinTest, TheTurnTakesTheDirectionAtTheEndThatMeets) {
+    const ArtHandle a = line({{0, 0}, {100, 0}, {100, 100}});
+    ArtboardPoint fromFirst(0, 0), fromLast(100, 100);
+    fromFirst.move(50, Angle(90.5, Angle::Unit::degrees));
+    fromLast.move(50, Angle(-30.5, Angle::Unit::degrees));
+    const ArtHandle leavingFirst = line({{0, 0}, fromFirst});
+    const ArtHandle leavingLast = line({{100, 100}, fromLast});
+    EXPECT_EQ(junctionTurn(a, leavingFirst, JoinEnds::firstFirst), 89);  // 90.5 + 180 - 0
+    EXPECT_EQ(junctionTurn(a, leavingLast, JoinEnds::lastFirst), 59);    // -30.5 + 90
+}
+
+TEST_F(JoinTest, ACodeThatNamesNoJunctionTurnsBy0) {
+    const ArtHandle a = line({{0, 0}, {100, 0}});
+    const ArtHandle b = line({{100, 0}, {50, 10}});  // back along A: a sharp turn for any code
+    EXPECT_EQ(junctionTurn(a, b, JoinEnds::none), 0);
+    EXPECT_EQ(junctionTurn(a, b, static_cast<JoinEnds>(5)), 0);
+}
+
+TEST_F(JoinTest, APathWithoutPointsMeetsNothing) {
+    const ArtHandle empty = app.documents().addPath(app.documents().currentLayerGroup(document), {},
+                                                    false, app.documents().defaultStyle());
+    // Its missing ends would read as (0, 0), where this line starts.
+    const ArtHandle b = line({{0, 0}, {50, 0}});
+    EXPECT_EQ(findJoinEnds(empty, b, tolerance, maxTurn), JoinEnds::none);
+    EXPECT_EQ(findJoinEnds(b, empty, tolerance, maxTurn), JoinEnds::none);
+}
+
 // A: three points along y = 0 ending at (100, 0). Whether the junction point is dropped.
 TEST_F(JoinTest, JunctionPointDroppedOnlyWhenBothRunStraightOnExactly) {
     const struct {
@@ -189,6 +262,48 @@ TEST_F(JoinTest, LineToolJoinMergesOntoTheClickedAnchor) {
     ASSERT_EQ(joined.size(), 3u);
     // The out control point is retracted, so nothing is aligned.
     EXPECT_EQ(joined[1], (ArtboardSegPoint{{100, 0}, {70, -40}, {100, 0}, false}));
+}
+
+// Two curves meet at (100, 0): A arrives heading 0 (its in control point 10 to the left), B leaves
+// at `bend` degrees (its out control point 20 away). The merged point's control points are aligned
+// up to a bend of 140 degrees, that one included.
+TEST_F(JoinTest, JoiningTwoCurvesAlignsTheMergedPointUpToABendOf140) {
+    const struct {
+        double bend;
+        bool aligned;
+    } cases[] = {{60, true}, {140, true}, {-140, true}, {141, false}};
+    for (const auto& c : cases) {
+        const hostapi::Point aStart{0, 0}, aEnd{100, 0}, aIn{90, 0};
+        ArtboardPoint out(100, 0);
+        out.move(20, Angle(c.bend, Angle::Unit::degrees));
+        ArtboardPoint bEnd(100, 0);
+        bEnd.move(100, Angle(c.bend, Angle::Unit::degrees));
+        const hostapi::Point bOut{out.x, out.y}, bLast{bEnd.x, bEnd.y};
+        const auto group = app.documents().currentLayerGroup(document);
+        const auto style = app.documents().defaultStyle();
+        ArtHandle a = app.documents().addPath(
+            group, {{aStart, aStart, {30, -40}, true}, {aEnd, aIn, aEnd, true}}, false, style);
+        ArtHandle b = app.documents().addPath(
+            group, {{aEnd, aEnd, bOut, true}, {bLast, bLast, bLast, true}}, false, style);
+        ASSERT_TRUE(joinPaths(a, b, tolerance, maxTurn, smoothing, collinearTolerance)) << c.bend;
+
+        const std::vector<ArtboardSegPoint> joined = points(a);
+        ASSERT_EQ(joined.size(), 3u) << c.bend;
+        const ArtboardSegPoint merged = joined[1];
+        EXPECT_EQ(merged.anchor, ArtboardPoint(100, 0)) << c.bend;
+        EXPECT_FALSE(merged.corner) << c.bend;
+        if (c.aligned) {
+            // On one line through the anchor, parallel to the old in-to-out line, distances kept.
+            const double along = ArtboardPoint(90, 0).angleTo(out).degrees();
+            EXPECT_NEAR(merged.in.angleTo(merged.anchor).degrees(), along, 1e-9) << c.bend;
+            EXPECT_NEAR(merged.anchor.angleTo(merged.out).degrees(), along, 1e-9) << c.bend;
+            EXPECT_NEAR(merged.anchor.distanceTo(merged.in), 10, 1e-9) << c.bend;
+            EXPECT_NEAR(merged.anchor.distanceTo(merged.out), 20, 1e-9) << c.bend;
+        } else {
+            EXPECT_EQ(merged.in, ArtboardPoint(90, 0)) << c.bend;
+            EXPECT_EQ(merged.out, out) << c.bend;
+        }
+    }
 }
 
 TEST_F(JoinTest, ControlPointOnAsOldAnchorStaysThere) {

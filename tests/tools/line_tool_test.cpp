@@ -48,6 +48,8 @@ TEST_F(LineTool, StartsOnTheAnchorOrSegmentNearTheClickOrAtTheClick) {
         {"within 3 pixels of an anchor", {102, 101}, {100, 100}},
         {"near a segment, no anchor", {150, 102}, {150, 100}},
         {"on empty canvas", {400, 400}, {400, 400}},
+        // Beyond the closing segment's end, so only the anchor could be hit.
+        {"3.2 pixels from an anchor", {96.8, 100}, {96.8, 100}},
     };
     host.addPolyline({{100, 100}, {200, 100}, {200, 200}}, true);  // closed: never joined
     for (const auto& c : cases) {
@@ -116,6 +118,21 @@ TEST_F(LineTool, NeverJoinsWhereTheClickWasNotOnAnOpenPathsEnd) {
     }
 }
 
+// The junction point goes only when the new line runs on in exactly the path's direction.
+TEST_F(LineTool, AJoinDropsTheJunctionPointOnlyForAnExactContinuation) {
+    const auto path = host.addPolyline({{100, 300}, {200, 300}});
+    host.app().holdKeys(hostapi::modifierShift);
+    host.gesture({{200, 300}, {300, 300.5}, {300, 300.5}});
+    ASSERT_EQ(host.anchors(path).size(), 2u);
+    expectNear(host.anchors(path)[1], {200 + std::hypot(100, 0.5), 300});
+    host.app().releaseKeys(hostapi::modifierShift);
+    // Alt: a hair off the path's direction.
+    host.app().holdKeys(hostapi::modifierAlt);
+    host.gesture({{300, 300}, {350, 300}, {400, 300.5}, {400, 300.5}});
+    ASSERT_EQ(host.anchors(path).size(), 3u);
+    expectNear(host.anchors(path)[2], {400, 300.5});
+}
+
 TEST_F(LineTool, KeepsALineOfTwoUnitsAndRemovesAShorterOne) {
     host.app().holdKeys(hostapi::modifierAlt);
     host.gesture({{100, 100}, {102, 100}, {102, 100}});
@@ -132,12 +149,27 @@ TEST_F(LineTool, AltEndsExactlyOnTheAnchorUnderTheCursor) {
     host.app().holdKeys(hostapi::modifierAlt);
     host.gesture({{100, 100}, {250, 120}, {301, 136.5}, {301, 136.5}});
     expectNear(host.anchors(host.paths().back())[1], {300, 137.25});
+    // 2.2 view pixels away (beyond the drag's 2) an anchor is not hit: the line ends at the cursor.
+    host.addPolyline({{500, 400}, {550, 400}});
+    host.gesture({{400, 300}, {450, 350}, {497.8, 400}, {497.8, 400}});
+    expectNear(host.anchors(host.paths().back())[1], {497.8, 400});
 }
 
 TEST_F(LineTool, AReleaseBackInsideTheTwoPixelSquareEndsWhereTheLastDragPutIt) {
     host.gesture({{100, 300}, {100, 250}, {100.5, 299.5}, {100.5, 299.5}});
     ASSERT_EQ(host.paths().size(), 1u);
     expectNear(host.anchors(host.paths()[0])[1], {100, 250});
+}
+
+TEST_F(LineTool, EachDeliveredDragShowsTheLineSoFarAsAPreview) {
+    host.app().mouseDown({100, 300});
+    host.app().mouseDrag({100, 250});
+    ASSERT_EQ(host.paths().size(), 1u);
+    expectNear(host.anchors(host.paths()[0])[1], {100, 250});
+    host.app().mouseDrag({100, 200});
+    ASSERT_EQ(host.paths().size(), 1u) << "the previous preview is gone";
+    expectNear(host.anchors(host.paths()[0])[1], {100, 200});
+    host.app().mouseUp({100, 200});
 }
 
 TEST_F(LineTool, AClickWithoutADeliveredDragLeavesOneLineAndNoPreview) {
@@ -150,34 +182,119 @@ TEST_F(LineTool, AClickWithoutADeliveredDragLeavesOneLineAndNoPreview) {
     EXPECT_EQ(host.selected().size(), 1u);
 }
 
-TEST_F(LineTool, AJoinRefusedForItsTurnLeavesTheNewLineUnstyledAndSelectsThePath) {
-    const auto path = host.addPolyline({{100, 300}, {200, 300}});
-    // Straight back along the path's last segment: a turn of 180 degrees.
-    host.app().holdKeys(hostapi::modifierAlt);
-    host.gesture({{200, 300}, {150, 300}, {150, 300}});
-    ASSERT_EQ(host.paths().size(), 2u);
-    const auto line = host.paths().back();
-    EXPECT_EQ(host.documents().pathStyle(line).stroke.width,
-              host.documents().defaultStyle().stroke.width);
-    EXPECT_EQ(host.selected(), std::vector<hostapi::ArtHandle>{path});
+struct ShortJoinCase {
+    const char* what;
+    double zoom;
+    Point mouseDown;
+    Point drag;  // with Shift held
+    std::vector<Point> joined;
+};
+
+// However short, a line after a delivered drag is joined (a drag is delivered from 2 view pixels
+// on, a fraction of a unit at a high zoom).
+TEST(LineToolShortDrag, IsJoinedHoweverShort) {
+    const ShortJoinCase cases[] = {
+        {"zoom 8, 12 view pixels up from the last anchor",
+         8,
+         {200, 300},
+         {200, 298.5},
+         {{100, 300}, {200, 300}, {200, 298.5}}},
+        {"zoom 8, 12 view pixels up from the first anchor",
+         8,
+         {100, 300},
+         {100, 298.5},
+         {{200, 300}, {100, 300}, {100, 298.5}}},
+        // Straight on: the junction point goes, the path ends 1.0 further on.
+        {"zoom 4, a continuation of 1.0", 4, {200, 300}, {201, 300}, {{100, 300}, {201, 300}}},
+    };
+    for (const auto& c : cases) {
+        DrawingHost host;
+        host.choose("Orthavel");
+        host.documents().setZoom(host.document(), c.zoom);
+        const auto path = host.addPolyline({{100, 300}, {200, 300}});
+        host.app().holdKeys(hostapi::modifierShift);
+        host.gesture({c.mouseDown, c.drag, c.drag});
+        ASSERT_EQ(host.paths(), std::vector<hostapi::ArtHandle>{path}) << c.what;
+        const auto anchors = host.anchors(path);
+        ASSERT_EQ(anchors.size(), c.joined.size()) << c.what;
+        for (std::size_t i = 0; i < anchors.size(); ++i) expectNear(anchors[i], c.joined[i]);
+        EXPECT_EQ(host.selected(), std::vector<hostapi::ArtHandle>{path}) << c.what;
+    }
 }
 
-// A click without a real drag on an open path's end would join a zero-length line and leave a
-// duplicate anchor: the line goes and the path stays as it was, selected.
-TEST(LineToolClick, OnAnOpenPathsEndLeavesThePathAsItWas) {
-    const hostapi::Point ends[] = {{100, 300}, {200, 300}};
-    for (const auto& end : ends) {
-        DrawingHost fresh;
-        fresh.choose("Orthavel");
-        const auto path = fresh.addPolyline({{100, 300}, {200, 300}});
-        const auto before = fresh.documents().dump(fresh.document());
-        fresh.gesture({end, end});
-        EXPECT_EQ(fresh.paths(), std::vector<hostapi::ArtHandle>{path});
-        const auto anchors = fresh.anchors(path);
-        ASSERT_EQ(anchors.size(), 2u);
-        expectNear(anchors[0], {100, 300});
-        expectNear(anchors[1], {200, 300});
-        EXPECT_EQ(fresh.selected(), std::vector<hostapi::ArtHandle>{path});
+struct RefusedJoinCase {
+    const char* what;
+    double zoom;
+    std::uint32_t keys;
+    Point drag;  // from the path's last anchor (200, 300); the new line ends there
+};
+
+// A turn of more than 155 degrees at the path's end is refused. The new line stays as it was
+// made, however short: in the host's default style and not selected; the clicked path is selected
+// and unchanged.
+TEST(LineToolRefusedJoin, LeavesTheNewLineAsMadeAndSelectsThePath) {
+    const double turn = 156.5 * M_PI / 180;
+    const RefusedJoinCase cases[] = {
+        {"straight back 50 units, Alt", 1, hostapi::modifierAlt, {150, 300}},
+        {"straight back 1.5 units at zoom 8, Shift", 8, hostapi::modifierShift, {198.5, 300}},
+        {"a turn of 156.5 degrees, Alt",
+         1,
+         hostapi::modifierAlt,
+         {200 + 50 * std::cos(turn), 300 - 50 * std::sin(turn)}},
+    };
+    for (const auto& c : cases) {
+        DrawingHost host;
+        host.choose("Orthavel");
+        host.documents().setZoom(host.document(), c.zoom);
+        const auto path = host.addPolyline({{100, 300}, {200, 300}});
+        host.app().holdKeys(c.keys);
+        host.gesture({{200, 300}, c.drag, c.drag});
+
+        const auto paths = host.paths();
+        ASSERT_EQ(paths.size(), 2u) << c.what;
+        ASSERT_EQ(paths.front(), path) << c.what;
+        const auto line = paths.back();
+        const auto anchors = host.anchors(line);
+        ASSERT_EQ(anchors.size(), 2u) << c.what;
+        expectNear(anchors[0], {200, 300});
+        expectNear(anchors[1], c.drag);
+        const auto style = host.documents().pathStyle(line);
+        const auto defaults = host.documents().defaultStyle();
+        EXPECT_EQ(style.fill.paint, defaults.fill.paint) << c.what;
+        EXPECT_EQ(style.stroke.width, defaults.stroke.width) << c.what;
+        EXPECT_EQ(style.stroke.cap, defaults.stroke.cap) << c.what;
+        EXPECT_EQ(style.stroke.join, defaults.stroke.join) << c.what;
+        EXPECT_EQ(host.selected(), std::vector<hostapi::ArtHandle>{path}) << c.what;
+        EXPECT_EQ(host.anchors(path).size(), 2u) << c.what;
+    }
+}
+
+struct ClickCase {
+    const char* what;
+    std::vector<Point> gesture;  // none of its drags leaves the 2-pixel square
+};
+
+// A click that would join adds nothing: no new path, no duplicate anchor, and the clicked path is
+// given back as it was (a click on its first anchor turned it around at mouse-down) and selected.
+// The path is selected beforehand, so the whole document must come out unchanged.
+TEST(LineToolClick, OnAnOpenPathsEndLeavesTheDocumentAsItWas) {
+    const ClickCase cases[] = {
+        {"a click on the first anchor", {{100, 300}, {100, 300}}},
+        {"a click on the last anchor", {{200, 300}, {200, 300}}},
+        {"the first anchor, drags inside the square", {{100, 300}, {101, 299}, {101.5, 300}}},
+        {"the last anchor, drags inside the square", {{200, 300}, {199, 301}, {199, 301}}},
+    };
+    for (const auto& c : cases) {
+        DrawingHost host;
+        host.choose("Orthavel");
+        // Curved and lopsided, so that a path left turned around shows.
+        const auto path = host.addPath(
+            {corner(100, 300), {{150, 280}, {140, 270}, {165, 290}, false}, corner(200, 300)},
+            false);
+        host.documents().selectArt(path, true);
+        const auto before = host.documents().dump(host.document());
+        host.gesture(c.gesture);
+        EXPECT_EQ(host.documents().dump(host.document()), before) << c.what;
     }
 }
 

@@ -55,11 +55,12 @@ TEST_F(MoverTool, MovesWholeObjectsAndOnlyTheSelectedAnchorsOfAPartlySelectedPat
     const auto partial = host.addPolyline({{300, 300}, {350, 300}});
     host.documents().selectArt(rectangle, true);
     host.documents().setSegmentSelection(open, 2, hostapi::selectedAnchor);
-    // Only a control point of this one: it stays.
+    // Only control points of this one, not its anchors: it stays.
+    host.documents().setSegmentSelection(partial, 0, hostapi::selectedIn | hostapi::selectedOut);
     host.documents().setSegmentSelection(partial, 1, hostapi::selectedIn);
 
     host.app().holdKeys(hostapi::modifierAlt);
-    host.gesture({{0, 0}, {30, 40}, {30, 40}});
+    host.gesture({{5, 5}, {35, 45}, {35, 45}});
 
     expectNear(host.anchors(rectangle)[0], {30, 40}, 1e-12);
     const auto points = host.documents().segments(open, 0, 3);
@@ -68,29 +69,41 @@ TEST_F(MoverTool, MovesWholeObjectsAndOnlyTheSelectedAnchorsOfAPartlySelectedPat
     expectNear(points[2].anchor, {230, 140}, 1e-12);
     expectNear(points[2].in, {220, 130}, 1e-12);
     expectNear(points[2].out, {240, 150}, 1e-12);
+    expectNear(host.anchors(partial)[0], {300, 300}, 0);
     expectNear(host.anchors(partial)[1], {350, 300}, 0);
 }
 
-// Art that is not a path moves as a whole through the host's transform: a selected group with its
-// members, placed art by its corner.
+// A selected group is listed once and moves as a whole with its members; placed art, neither a
+// path nor a group, moves as a whole too.
 TEST_F(MoverTool, MovesASelectedGroupAndPlacedArtAsWholes) {
-    auto& documents = host.documents();
-    const auto group = documents.addGroup(documents.currentLayerGroup(host.document()));
-    const auto member =
-        documents.addPath(group, {corner(0, 0), corner(10, 0)}, false, documents.defaultStyle());
-    const auto placed =
-        documents.addPlaced(documents.currentLayerGroup(host.document()), {50, 50}, 20, 10);
-    documents.selectArt(group, true);
-    documents.selectArt(placed, true);
+    const auto layer = host.documents().currentLayerGroup(host.document());
+    const auto group = host.documents().addGroup(layer);
+    const auto style = host.documents().defaultStyle();
+    const auto first = host.documents().addPath(group, {corner(0, 0), corner(10, 0)}, false, style);
+    const auto second = host.documents().addPath(
+        group, {corner(0, 20), corner(10, 20), corner(10, 30)}, true, style);
+    const auto placed = host.documents().addPlaced(layer, {100, 100}, 40, 30);
+    host.documents().selectArt(group, true);
+    host.documents().selectArt(placed, true);
 
     host.app().holdKeys(hostapi::modifierAlt);
-    host.gesture({{0, 0}, {30, 40}, {30, 40}});
+    host.gesture({{0, 0}, {15, 20}, {30, 40}, {30, 40}});
 
-    expectNear(host.anchors(member)[0], {30, 40}, 1e-12);
-    expectNear(host.anchors(member)[1], {40, 40}, 1e-12);
-    EXPECT_NE(documents.dump(host.document()).find("placed " + std::to_string(placed) + " at 80"),
-              std::string::npos)
-        << documents.dump(host.document());
+    expectNear(host.anchors(first)[0], {30, 40}, 1e-12);
+    expectNear(host.anchors(first)[1], {40, 40}, 1e-12);
+    expectNear(host.anchors(second)[2], {40, 70}, 1e-12);
+    EXPECT_NE(host.documents()
+                  .dump(host.document())
+                  .find("placed " + std::to_string(placed) + " at 130 140 size 40 30"),
+              std::string::npos);
+}
+
+TEST_F(MoverTool, ChoosingItShowsTheCrosshairUntilTheCursorMoves) {
+    EXPECT_EQ(host.app().currentCursor(), 20);
+    host.app().trackCursor({10, 10});
+    EXPECT_EQ(host.app().currentCursor(), 230);
+    host.choose("Dunmaro");  // chosen again
+    EXPECT_EQ(host.app().currentCursor(), 20);
 }
 
 // With no document open the mover's gesture runs through and changes nothing.
@@ -120,6 +133,7 @@ TEST_F(MoverTool, ShowsTheGuideLineFromTheSecondDragOnAndNeverAfterTheRelease) {
     const auto square = host.addPolyline({{0, 0}, {10, 0}, {10, 10}}, true);
     host.documents().selectArt(square, true);
     host.app().mouseDown({100, 100});
+    EXPECT_EQ(host.app().currentCursor(), 140) << "the hollow arrow while the button is down";
     host.app().mouseDrag({150, 100});
     EXPECT_EQ(host.paths().size(), 1u) << "no guide at the first drag";
     host.app().mouseDrag({200, 90});

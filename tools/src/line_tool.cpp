@@ -1,6 +1,8 @@
 // The line tool: one straight two-point path per gesture, from the point clicked (an anchor, a
 // point on a path, or the canvas) in an axis direction, joined to the open path whose end was
-// clicked or styled as a new line.
+// clicked or styled as a new line. A click on an open path's end that would join adds nothing.
+#include <vector>
+
 #include "hdi/core/art.h"
 #include "hdi/core/art_path.h"
 #include "hdi/core/artboard_seg_point.h"
@@ -31,9 +33,11 @@ constexpr double joinCollinearTolerance = 0;
 constexpr double shortestKeptLine = 2.0;
 constexpr double lengthFlatness = 0.01;
 
-// Whether this gesture's mouse-down turned the clicked path around (a click on its first anchor),
-// so a gesture that ends without a line can give the path back as it was.
-bool reversedClickedPath = false;
+// The clicked path's points as they were before this gesture's mouse-down turned the path around
+// (a click on its first anchor); empty when nothing was turned. A click that adds nothing writes
+// them back, which gives the path back as it was whether or not the host's undo before the
+// mouse-up already took the reversal back.
+std::vector<hdi::core::ArtboardSegPoint> clickedPathBeforeReversal;
 
 hdi::core::ArtboardSegPoint cornerAt(ArtboardPoint point) {
     hdi::core::ArtboardSegPoint segPoint;
@@ -57,7 +61,7 @@ void Plugin::lineMouseDown() {
 
     theGlobals.hitPath = 0;
     theGlobals.joinCandidate = false;
-    reversedClickedPath = false;
+    clickedPathBeforeReversal.clear();
     if (hit->isHit()) {
         const auto art = hit->art();
         theGlobals.hitPath = art->hostHandle();
@@ -66,8 +70,8 @@ void Plugin::lineMouseDown() {
             hdi::core::ArtPath path = art->path();
             if (hit->segmentIndex() == 0) {
                 // The clicked anchor becomes the last point, the end a new line is joined to.
+                clickedPathBeforeReversal = path.segments(0, path.segmentCount());
                 path.reverse();
-                reversedClickedPath = true;
                 theGlobals.joinCandidate = true;
             } else if (hit->segmentIndex() == path.segmentCount() - 1) {
                 theGlobals.joinCandidate = true;
@@ -96,36 +100,42 @@ void Plugin::lineMouseDrag() {
 }
 
 void Plugin::lineMouseUp() {
-    if (!theGlobals.dragging) constrainAtCursor(*this);
+    // No drag event reached the tool: the cursor never left the square around the mouse-down.
+    const bool click = !theGlobals.dragging;
+    if (click) constrainAtCursor(*this);
 
     const auto document = hdi::core::Illustrator::instance()->currentDocument();
     if (document) {
         document->deselectAll();
-        const auto reference = document->currentLayer()->artGroup();
-        hdi::core::Art line(hdi::core::ArtType::path, hdi::core::PaintOrder::insideOnTop,
-                            reference.get());
-        hdi::core::ArtPath linePath = line.path();
-        linePath.setClosed(false);
-        linePath.setSegments(0, {cornerAt(theGlobals.startPoint), cornerAt(theGlobals.endPoint)});
-
         const bool join =
             theGlobals.joinCandidate && (theGlobals.autoConcat != theGlobals.controlDown);
-        const bool tooShort = linePath.length(lengthFlatness) < shortestKeptLine;
-        if (join && tooShort) {
-            // A click without a real drag on an open path's end: joining a line that short would
-            // only leave a duplicate anchor in the user's path. The path stays as it was.
-            line.dispose();
-            if (reversedClickedPath) hdi::core::Art(theGlobals.hitPath).path().reverse();
-            hdi::core::Art(theGlobals.hitPath).select();
-        } else if (join) {
-            hdi::core::ArtHandle newLine = line.hostHandle();
-            joinPaths(theGlobals.hitPath, newLine, joinTolerance, joinMaxTurn, joinSmoothing,
-                      joinCollinearTolerance);
+        if (join && click) {
+            // A click on an open path's end draws nothing: its line would only append a duplicate
+            // anchor to the path, or stay behind as an invisible path when the join is refused.
+            if (!clickedPathBeforeReversal.empty()) {
+                hdi::core::Art(theGlobals.hitPath).path().setSegments(0, clickedPathBeforeReversal);
+            }
             hdi::core::Art(theGlobals.hitPath).select();
         } else {
-            linePath.setStyle(lineStyle());
-            line.select();
-            if (tooShort) line.dispose();
+            const auto reference = document->currentLayer()->artGroup();
+            hdi::core::Art line(hdi::core::ArtType::path, hdi::core::PaintOrder::insideOnTop,
+                                reference.get());
+            hdi::core::ArtPath linePath = line.path();
+            linePath.setClosed(false);
+            linePath.setSegments(0,
+                                 {cornerAt(theGlobals.startPoint), cornerAt(theGlobals.endPoint)});
+            if (join) {
+                // After a drag the line is joined however short it is; a refused join leaves it
+                // as created, in the host's default style and not selected.
+                hdi::core::ArtHandle newLine = line.hostHandle();
+                joinPaths(theGlobals.hitPath, newLine, joinTolerance, joinMaxTurn, joinSmoothing,
+                          joinCollinearTolerance);
+                hdi::core::Art(theGlobals.hitPath).select();
+            } else {
+                linePath.setStyle(lineStyle());
+                line.select();
+                if (linePath.length(lengthFlatness) < shortestKeptLine) line.dispose();
+            }
         }
     }
 
@@ -134,7 +144,7 @@ void Plugin::lineMouseUp() {
     theGlobals.startPoint = ArtboardPoint(0, 0);
     theGlobals.dragging = false;
     theGlobals.hitPath = 0;
-    reversedClickedPath = false;
+    clickedPathBeforeReversal.clear();
 }
 
 }  // namespace trv

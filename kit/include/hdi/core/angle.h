@@ -31,13 +31,15 @@ class Angle {
 
     // Both brought into 0 .. 360; the absolute difference folded into 0 .. 180 degrees.
     Angle differenceTo(Angle other) const;
-    // The nearest multiple of 45 degrees, in -135 .. 180; a direction half-way between two
-    // multiples goes to the one nearer to 0, and both ends of the circle give 180.
+    // The nearest multiple of 45 degrees, in -135 .. 180; a direction exactly half-way between two
+    // multiples goes to the one nearer to 0, any direction past it to the other, and both ends of
+    // the circle give 180.
     Angle snappedTo45() const;
     Angle normalizedPositive() const;  // 0 .. 360 degrees (360 itself excluded)
     Angle normalizedSigned() const;    // -180 .. 180 degrees
     // Both brought into 0 .. 360; true when they differ by less than the tolerance, also across
-    // the 0/360 seam. A tolerance of zero asks for exact equality.
+    // the 0/360 seam. A tolerance of zero asks for exact equality; with a negative one nothing is
+    // equal.
     bool equalsWithin(Angle other, Angle tolerance) const;
 
     Angle operator-() const;

@@ -23,7 +23,7 @@ class ArtboardPoint {
     // Rotates this point about origin, counter-clockwise on screen.
     void rotate(ArtboardPoint origin, Angle angle);
     // True when each coordinate differs by less than tolerance; a tolerance of 0 asks for
-    // exact equality.
+    // exact equality; with a negative one nothing is equal.
     bool equalsWithin(ArtboardPoint other, double tolerance) const;
 
     bool operator==(ArtboardPoint other) const { return x == other.x && y == other.y; }

@@ -20,8 +20,9 @@ class Bezier {
     ArtboardPoint pointAt(double t) const;
     // Direction of travel at t (0 start, 1 end), in the angleTo convention. Where the control point
     // next to an end lies on that end's anchor (within 0.0001 per coordinate), the direction toward
-    // the other control point is given (and toward the far anchor when both are retracted), so a
-    // bezier with retracted control points gives its chord direction at both ends.
+    // the other control point is given, however near that end it lies (toward the far anchor only
+    // when it lies exactly on that end), so a bezier with retracted control points gives its chord
+    // direction at both ends.
     Angle tangentAt(double t) const;
     // False for a bezier whose control points are retracted or lie on its chord within 0.01.
     bool isCurved() const;
