@@ -72,18 +72,24 @@ DocumentHandle ArtStore::createDocument(DocumentState state) {
 }
 
 void ArtStore::setCurrent(DocumentHandle document) {
-    if (recording_ && !currentBefore_) currentBefore_ = current_;
+    if (recording_ && !paused_ && !currentBefore_) currentBefore_ = current_;
     current_ = document;
 }
 
 void ArtStore::keepArt(ArtHandle art) {
+    if (paused_) {
+        keepAfterImage(art);
+        return;
+    }
     if (!recording_ || !artKept_.insert(art).second) return;
     auto it = art_.find(art);
     artBefore_.emplace_back(art, it == art_.end() ? std::nullopt : std::optional<Node>(it->second));
 }
 
 void ArtStore::keepDocument(DocumentHandle document) {
-    if (!recording_) return;
+    // A module has no operation that changes a document itself (only its art), so what changes
+    // a document while paused (the zoom) is never recorded and never taken back.
+    if (!recording_ || paused_) return;
     for (const auto& [kept, before] : documentBefore_) {
         if (kept == document) return;  // a handful at most: a list is faster than a set
     }
@@ -92,15 +98,27 @@ void ArtStore::keepDocument(DocumentHandle document) {
         document, it == documents_.end() ? std::nullopt : std::optional<DocumentState>(it->second));
 }
 
+void ArtStore::keepAfterImage(ArtHandle art) {
+    if (!recording_ || !artKept_.contains(art) || artAfter_.contains(art)) return;
+    artAfter_.emplace(art, art_.at(art));
+}
+
+void ArtStore::resumeRecording() {
+    carryPausedChanges();
+    paused_ = false;
+}
+
 void ArtStore::startRecording() {
     if (recording_) misuse("startRecording", "a recording is already running");
     recording_ = true;
+    paused_ = false;
 }
 
 void ArtStore::rollBack() {
     // Without a recording nothing was kept, so there is nothing to take back: a gesture of a
     // mouse-down and a mouse-up alone asks for its (empty) preview to go as well.
     if (!recording_) return;
+    carryPausedChanges();
     // Each handle holds one before-image, taken at its first change, so the order of restoring
     // does not matter for the result; going backwards keeps it the plain undo order.
     for (auto it = artBefore_.rbegin(); it != artBefore_.rend(); ++it) {
@@ -137,6 +155,7 @@ void ArtStore::stopRecording() {
     artKept_.clear();
     documentBefore_.clear();
     currentBefore_.reset();
+    artAfter_.clear();
 }
 
 }  // namespace host::detail

@@ -77,10 +77,20 @@ class ArtStore {
     void rollBack();
     void stopRecording();
     bool isRecording() const { return recording_; }
+    // Between two tool events: changes are not the module's, so none is recorded (see
+    // Documents::pauseRecording).
+    void pauseRecording() { paused_ = true; }
+    void resumeRecording();
 
   private:
     void keepArt(hostapi::ArtHandle art);
     void keepDocument(hostapi::DocumentHandle document);
+    // While paused: the first change to art the journal holds keeps its state as the recorded
+    // changes left it, so that the changes made since can be told apart and kept.
+    void keepAfterImage(hostapi::ArtHandle art);
+    // When recording resumes, and before a rollBack while paused: carries the changes made while
+    // paused into the before-images and forgets the after-images (journal_carry.cpp).
+    void carryPausedChanges();
 
     std::unordered_map<hostapi::ArtHandle, Node> art_;
     // Ordered so that every listing of documents is deterministic.
@@ -90,11 +100,14 @@ class ArtStore {
     hostapi::DocumentHandle nextDocument_ = 1;
 
     bool recording_ = false;
+    bool paused_ = false;
     // Before-images in the order they were taken; nullopt when the thing did not exist yet.
     std::vector<std::pair<hostapi::ArtHandle, std::optional<Node>>> artBefore_;
     std::unordered_set<hostapi::ArtHandle> artKept_;
     std::vector<std::pair<hostapi::DocumentHandle, std::optional<DocumentState>>> documentBefore_;
     std::optional<hostapi::DocumentHandle> currentBefore_;
+    // After-images of recorded art that was changed again while paused.
+    std::unordered_map<hostapi::ArtHandle, Node> artAfter_;
 };
 
 }  // namespace host::detail
