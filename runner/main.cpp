@@ -102,9 +102,16 @@ int main(int argc, char** argv) {
         {
             runner::SessionRunner sessionRunner(options);
             sessionRunner.run(session);
+            const bool wanted = !arguments.svg.empty() || !arguments.dump.empty();
+            if (wanted && !sessionRunner.hasDocument()) {
+                std::cerr << "trevale-host: " << (arguments.svg.empty() ? "--dump" : "--svg")
+                          << ": the session " << name
+                          << " ends with no document open, so there is no drawing to write\n";
+                return 1;
+            }
             transcript = sessionRunner.transcript();
-            svg = sessionRunner.svg();
-            dump = sessionRunner.dump();
+            if (!arguments.svg.empty()) svg = sessionRunner.svg();
+            if (!arguments.dump.empty()) dump = sessionRunner.dump();
         }
         // Only a session that ran to its end writes anything.
         if (!arguments.svg.empty()) atomicfile::replaceFileAtomically(arguments.svg, svg);

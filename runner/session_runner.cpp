@@ -20,13 +20,24 @@ void SessionRunner::newHost() {
 
 void SessionRunner::run(const Session& session) {
     checkSession(session);
+    int pressedAt = 0;  // the line of the last mouse-down
     for (const auto& command : session.commands) {
         try {
             execute(command.words);
         } catch (const std::exception& failure) {
             throw SessionError(session.fileName, command.line, failure.what());
         }
+        if (command.words.front() == "down") pressedAt = command.line;
     }
+    // A gesture left open has no result: the host would still be waiting for the mouse-up.
+    if (host_->mouseButtonDown()) {
+        throw SessionError(session.fileName, pressedAt,
+                           "the session ends with the mouse button pressed here still down");
+    }
+}
+
+bool SessionRunner::hasDocument() const {
+    return host_->documents().currentDocument() != 0;
 }
 
 std::vector<std::string> SessionRunner::transcript() const {
@@ -37,13 +48,13 @@ std::vector<std::string> SessionRunner::transcript() const {
 }
 
 std::string SessionRunner::svg() const {
-    const auto document = host_->documents().currentDocument();
-    return document == 0 ? std::string() : host_->documents().svg(document);
+    if (!hasDocument()) throw std::logic_error("svg: no document is open");
+    return host_->documents().svg(host_->documents().currentDocument());
 }
 
 std::string SessionRunner::dump() const {
-    const auto document = host_->documents().currentDocument();
-    return document == 0 ? std::string() : host_->documents().dump(document);
+    if (!hasDocument()) throw std::logic_error("dump: no document is open");
+    return host_->documents().dump(host_->documents().currentDocument());
 }
 
 void SessionRunner::loadModule(const std::filesystem::path& file) {
@@ -113,7 +124,7 @@ void SessionRunner::execute(const std::vector<std::string>& words) {
     } else if (verb == "answer") {
         host_->ui().prepareAnswer(words[1]);
     } else if (verb == "new") {
-        documents.newDocument(number(words[2], "a width"), number(words[3], "a height"));
+        host_->newDocument(number(words[2], "a width"), number(words[3], "a height"));
         groups_.clear();
     } else if (verb == "zoom") {
         const auto document = documents.currentDocument();

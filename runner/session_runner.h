@@ -22,11 +22,14 @@ class SessionRunner {
     explicit SessionRunner(RunnerOptions options);
     ~SessionRunner();
 
-    // Runs every command; throws SessionError naming the file and line of the one that failed.
+    // Runs every command; throws SessionError naming the file and line of the one that failed,
+    // or of the mouse-down of a gesture the session leaves open.
     void run(const Session& session);
 
     std::vector<std::string> transcript() const;
-    // The current document as SVG and as the exact text dump; empty when none is open.
+    // Whether a document is open, and the current one as SVG and as the exact text dump (only
+    // when one is open).
+    bool hasDocument() const;
     std::string svg() const;
     std::string dump() const;
 

@@ -52,8 +52,9 @@ ArtHandle ArtStore::create(Node node) {
     const ArtHandle handle = nextArt_++;
     keepArt(handle);
     node.handle = handle;
-    // Kept as not existing while recording: its later changes need no image.
-    node.keptInRound = recording_ ? round_ : 0;
+    // Kept as not existing while recording: its later changes need no image. What the user makes
+    // between two tool events is not the module's and is never kept.
+    node.keptInRound = recording_ && !paused_ ? round_ : 0;
     if (art_.size() <= handle) art_.resize(handle + 1);
     art_[handle] = std::make_unique<Node>(std::move(node));
     return handle;
@@ -77,11 +78,15 @@ DocumentHandle ArtStore::createDocument(DocumentState state) {
 }
 
 void ArtStore::setCurrent(DocumentHandle document) {
-    if (recording_ && !currentBefore_) currentBefore_ = current_;
+    if (recording_ && !paused_ && !currentBefore_) currentBefore_ = current_;
     current_ = document;
 }
 
 void ArtStore::keepArt(ArtHandle art) {
+    if (paused_) {
+        keepAfterImage(art);
+        return;
+    }
     if (!recording_) return;
     Node* live = art < art_.size() ? art_[art].get() : nullptr;
     // A handle that names no art is a new one (handles are never reused): it cannot be kept yet.
@@ -101,7 +106,9 @@ void ArtStore::keepArt(ArtHandle art) {
 }
 
 void ArtStore::keepDocument(DocumentHandle document) {
-    if (!recording_) return;
+    // A module has no operation that changes a document itself (only its art), so what changes
+    // a document while paused (the zoom) is never recorded and never taken back.
+    if (!recording_ || paused_) return;
     for (const auto& [kept, before] : documentBefore_) {
         if (kept == document) return;  // a handful at most: a list is faster than a set
     }
@@ -110,15 +117,30 @@ void ArtStore::keepDocument(DocumentHandle document) {
         document, it == documents_.end() ? std::nullopt : std::optional<DocumentState>(it->second));
 }
 
+void ArtStore::keepAfterImage(ArtHandle art) {
+    if (!recording_) return;
+    const Node* live = art < art_.size() ? art_[art].get() : nullptr;
+    // Only art the recording holds (its stamp is this round's) needs an after-image.
+    if (live == nullptr || live->keptInRound != round_ || artAfter_.contains(art)) return;
+    artAfter_.emplace(art, *live);
+}
+
+void ArtStore::resumeRecording() {
+    carryPausedChanges();
+    paused_ = false;
+}
+
 void ArtStore::startRecording() {
     if (recording_) misuse("startRecording", "a recording is already running");
     recording_ = true;
+    paused_ = false;
 }
 
 void ArtStore::rollBack() {
     // Without a recording nothing was kept, so there is nothing to take back: a gesture of a
     // mouse-down and a mouse-up alone asks for its (empty) preview to go as well.
     if (!recording_) return;
+    carryPausedChanges();
     // Each handle holds one before-image, taken at its first change, so the order of restoring
     // does not matter for the result; going backwards keeps it the plain undo order.
     for (std::size_t i = artKept_; i-- > 0;) {
@@ -154,6 +176,7 @@ void ArtStore::forgetKept() {
     ++round_;
     documentBefore_.clear();
     currentBefore_.reset();
+    artAfter_.clear();
 }
 
 }  // namespace host::detail

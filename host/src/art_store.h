@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -81,11 +82,21 @@ class ArtStore {
     void rollBack();
     void stopRecording();
     bool isRecording() const { return recording_; }
+    // Between two tool events: changes are not the module's, so none is recorded (see
+    // Documents::pauseRecording).
+    void pauseRecording() { paused_ = true; }
+    void resumeRecording();
 
   private:
     void keepArt(hostapi::ArtHandle art);
     void keepDocument(hostapi::DocumentHandle document);
     void forgetKept();
+    // While paused: the first change to art the journal holds keeps its state as the recorded
+    // changes left it, so that the changes made since can be told apart and kept.
+    void keepAfterImage(hostapi::ArtHandle art);
+    // When recording resumes, and before a rollBack while paused: carries the changes made while
+    // paused into the before-images and forgets the after-images (journal_carry.cpp).
+    void carryPausedChanges();
 
     // Indexed by handle (handles are counted up from 1 and never reused): finding art is the
     // host's most frequent work, a few times for every path a drag event touches. Null where a
@@ -98,6 +109,7 @@ class ArtStore {
     hostapi::DocumentHandle nextDocument_ = 1;
 
     bool recording_ = false;
+    bool paused_ = false;
     // Art before-images in the order they were taken: the first artKept_ entries. The entries
     // after them are spent ones kept for their buffers: a drag keeps the same nodes at every
     // event, and copying into a spent image of the same size allocates nothing.
@@ -112,6 +124,8 @@ class ArtStore {
     std::uint64_t round_ = 1;
     std::vector<std::pair<hostapi::DocumentHandle, std::optional<DocumentState>>> documentBefore_;
     std::optional<hostapi::DocumentHandle> currentBefore_;
+    // After-images of recorded art that was changed again while paused.
+    std::unordered_map<hostapi::ArtHandle, Node> artAfter_;
 };
 
 }  // namespace host::detail

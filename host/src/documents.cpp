@@ -1,7 +1,7 @@
 // Documents, layers, and art as a whole: creating, placing, moving and removing it.
 #include "host/documents.h"
 
-#include <cmath>
+#include <charconv>
 #include <string>
 #include <vector>
 
@@ -98,8 +98,13 @@ DocumentHandle Documents::newDocument(double width, double height) {
 
 void Documents::setZoom(DocumentHandle document, double zoom) {
     store_->document("setZoom", document);
-    if (!(zoom > 0) || !std::isfinite(zoom)) {
-        detail::misuse("setZoom", "zoom " + std::to_string(zoom) + " must be a finite number > 0");
+    // What a real host offers (3.125% to 64000%); far outside it the hit tolerance and the drag
+    // threshold, view pixels divided by the zoom, would grow without bound or vanish.
+    if (!(zoom >= minZoom && zoom <= maxZoom)) {
+        char text[32];
+        const auto end = std::to_chars(text, text + sizeof text, zoom).ptr;
+        detail::misuse("setZoom", "zoom " + std::string(text, end) +
+                                      " lies outside the range a host offers, 1/32 to 640");
     }
     store_->changeDocument(document).zoom = zoom;
 }
@@ -257,6 +262,12 @@ void Documents::stopRecording() {
 }
 bool Documents::isRecording() const {
     return store_->isRecording();
+}
+void Documents::pauseRecording() {
+    store_->pauseRecording();
+}
+void Documents::resumeRecording() {
+    store_->resumeRecording();
 }
 
 }  // namespace host

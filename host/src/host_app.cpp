@@ -10,6 +10,7 @@ HostApp::HostApp(HostOptions options)
     : options_(std::move(options)), preferences_(options_.profileDir) {}
 
 HostApp::~HostApp() {
+    inGesture_ = false;  // closing lets go of the mouse button
     try {
         shutDown();
     } catch (...) {
@@ -62,6 +63,7 @@ void HostApp::startUp() {
 }
 
 void HostApp::shutDown() {
+    if (inGesture_) throw HostFailure("the host cannot quit while the mouse button is down");
     if (modules_.empty()) return;
     for (auto& module : modules_) {
         if (!module.started) continue;
@@ -111,12 +113,12 @@ int HostApp::send(LoadedModule& module, const char* caller, const char* selector
     return lastStatus_;
 }
 
-HostApp::LoadedModule& HostApp::moduleOf(hostapi::PluginRef plugin) {
+HostApp::LoadedModule& HostApp::moduleOf(std::string_view op, hostapi::PluginRef plugin) {
     for (auto& module : modules_) {
         if (module.ref == plugin) return module;
     }
-    misuse("a message names the module reference " + std::to_string(plugin) +
-           ", which is not loaded");
+    misuse(std::string(op) + ": the module reference " + std::to_string(plugin) +
+           " names no loaded module");
 }
 
 const HostApp::LoadedModule* HostApp::findModule(hostapi::PluginRef plugin) const {
@@ -156,6 +158,10 @@ auto HostApp::checked(Call&& call) const -> decltype(call()) {
 // --- Tool events --------------------------------------------------------------------------------
 
 void HostApp::selectTool(const std::string& title) {
+    if (inGesture_) {
+        throw HostFailure("the tool \"" + title +
+                          "\" cannot be chosen while the mouse button is down");
+    }
     const ToolEntry* tool = toolbox_.findByTitle(title);
     if (tool == nullptr) throw HostFailure("the toolbox has no tool \"" + title + "\"");
     const bool again = tool->handle == currentTool_;
@@ -171,23 +177,41 @@ void HostApp::trackCursor(hostapi::Point location) {
     sendToolEvent(hostapi::selectorTrackCursor, location);
 }
 
+hostapi::DocumentHandle HostApp::newDocument(double width, double height) {
+    if (inGesture_) throw HostFailure("a document cannot be opened while the mouse button is down");
+    return documents_.newDocument(width, height);
+}
+
 void HostApp::mouseDown(hostapi::Point location) {
     if (inGesture_) throw HostFailure("mouse down while the mouse button is already down");
-    // What a module changes at mouse-down stays: only drag events make previews.
+    if (currentTool_ == 0) throw HostFailure("no tool is selected");
+    // The gesture's journal: what a module changes at mouse-down stays (only drag events make
+    // previews), so it starts paused.
     documents_.stopRecording();
+    documents_.startRecording();
+    documents_.pauseRecording();
     inGesture_ = true;
     sendToolEvent(hostapi::selectorMouseDown, location);
 }
 
 void HostApp::mouseDrag(hostapi::Point location) {
     if (!inGesture_) throw HostFailure("mouse drag without the mouse button down");
-    if (!documents_.isRecording()) documents_.startRecording();
-    sendToolEvent(hostapi::selectorMouseDrag, location);
+    // Recorded while the module handles this event only: what the user changes before the next
+    // one is not the module's, and its undo leaves it.
+    documents_.resumeRecording();
+    try {
+        sendToolEvent(hostapi::selectorMouseDrag, location);
+    } catch (...) {
+        documents_.pauseRecording();
+        throw;
+    }
+    documents_.pauseRecording();
 }
 
 void HostApp::mouseUp(hostapi::Point location) {
     if (!inGesture_) throw HostFailure("mouse up without the mouse button down");
     // The gesture lasts while the module handles its mouse-up: it may still ask for the undo.
+    documents_.resumeRecording();
     try {
         sendToolEvent(hostapi::selectorMouseUp, location);
     } catch (...) {
@@ -201,23 +225,26 @@ void HostApp::mouseUp(hostapi::Point location) {
 
 void HostApp::sendToolEvent(const char* selector, hostapi::Point location) {
     if (currentTool_ == 0) throw HostFailure("no tool is selected");
-    const ToolEntry& tool = toolbox_.get(currentTool_);
+    const ToolEntry& tool = toolbox_.get(selector, currentTool_);
     hostapi::ToolMessage message;
     message.header = {this, tool.plugin};
     message.tool = tool.handle;
     message.document = documents_.currentDocument();
     message.cursor = location;
     message.modifiers = modifiers_;
-    send(moduleOf(tool.plugin), hostapi::callerTool, selector, &message);
+    send(moduleOf(selector, tool.plugin), hostapi::callerTool, selector, &message);
 }
 
 void HostApp::undoPreviousToolEvent(hostapi::PluginRef plugin) {
     if (!inGesture_) {
-        misuse(displayName(plugin) + " asked to undo a tool event outside a mouse gesture");
+        misuse("undoPreviousToolEvent: " + displayName(plugin) +
+               " asked to undo a tool event outside a mouse gesture");
     }
-    // The changes of the drag events since the last request go; those of the mouse-down stay,
-    // whether or not a drag came between. A module that changes the document at mouse-down (the
-    // line tool turns a clicked path around) keeps that change for the mouse-up to build on.
+    // What the module changed while it handled the drag events since its last request goes (the
+    // kit asks at every delivered drag but the first, so that is the previous drag's preview; a
+    // drag the kit does not deliver changes nothing). What the user changed between the events
+    // stays, and so does what the module changed at mouse-down, whether or not a drag came
+    // between: the line tool turns a clicked path around then, for the mouse-up to build on.
     documents_.rollBack();
 }
 
@@ -228,7 +255,7 @@ void HostApp::setCursor(hostapi::PluginRef, int cursorId) {
 // --- Application ---------------------------------------------------------------------------------
 
 void HostApp::setPluginName(hostapi::PluginRef plugin, const std::string& name) {
-    LoadedModule& module = moduleOf(plugin);
+    LoadedModule& module = moduleOf("setPluginName", plugin);
     module.name = name;
     transcript_.add("module " + module.module->pluginName() + " calls itself " + name);
 }
@@ -272,7 +299,7 @@ int HostApp::askQuestion(hostapi::PluginRef plugin, const std::string& message,
 
 hostapi::ToolHandle HostApp::addTool(hostapi::PluginRef plugin,
                                      const hostapi::ToolDefinition& definition) {
-    moduleOf(plugin);
+    moduleOf("addTool", plugin);
     const ToolEntry& tool =
         checked([&]() -> const ToolEntry& { return toolbox_.add(plugin, definition); });
     transcript_.add(
@@ -284,11 +311,12 @@ hostapi::ToolHandle HostApp::addTool(hostapi::PluginRef plugin,
 }
 
 std::int16_t HostApp::toolNumber(hostapi::ToolHandle tool) const {
-    return checked([&] { return toolbox_.get(tool).number; });
+    return checked([&] { return toolbox_.get("toolNumber", tool).number; });
 }
 
 void HostApp::removeTool(hostapi::PluginRef plugin, hostapi::ToolHandle tool) {
-    const std::string title = checked([&] { return toolbox_.get(tool).definition.title; });
+    const std::string title =
+        checked([&] { return toolbox_.get("removeTool", tool).definition.title; });
     checked([&] { toolbox_.remove(plugin, tool); });
     if (currentTool_ == tool) currentTool_ = 0;
     transcript_.add("tool removed: \"" + title + "\"");

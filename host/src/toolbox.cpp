@@ -39,7 +39,9 @@ const ToolEntry& Toolbox::add(hostapi::PluginRef plugin,
 void Toolbox::remove(hostapi::PluginRef plugin, hostapi::ToolHandle tool) {
     auto found = std::find_if(tools_.begin(), tools_.end(),
                               [&](const ToolEntry& entry) { return entry.handle == tool; });
-    if (found == tools_.end()) throw hostapi::Misuse("removeTool: the tool names no tool");
+    if (found == tools_.end()) {
+        throw hostapi::Misuse("removeTool: tool " + std::to_string(tool) + " names no tool");
+    }
     if (found->plugin != plugin) {
         throw hostapi::Misuse("removeTool: the tool \"" + found->definition.uniqueName +
                               "\" belongs to another module");
@@ -47,11 +49,11 @@ void Toolbox::remove(hostapi::PluginRef plugin, hostapi::ToolHandle tool) {
     tools_.erase(found);
 }
 
-const ToolEntry& Toolbox::get(hostapi::ToolHandle tool) const {
+const ToolEntry& Toolbox::get(std::string_view op, hostapi::ToolHandle tool) const {
     for (const auto& entry : tools_) {
         if (entry.handle == tool) return entry;
     }
-    throw hostapi::Misuse("toolNumber: the tool names no tool");
+    throw hostapi::Misuse(std::string(op) + ": tool " + std::to_string(tool) + " names no tool");
 }
 
 const ToolEntry* Toolbox::findByTitle(const std::string& title) const {

@@ -91,6 +91,12 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{PaintOrder::insideOnBottom, true,
                   (std::string(placedA) + "    group 3\n      group 5\n" + placedB)}));
 
+TEST_F(DocumentTest, PlacedArtMayHaveNoSize) {
+    const ArtHandle placed = docs.addPlaced(layer, {5, 5}, 0, 0);
+    EXPECT_EQ(docs.artKind(placed), ArtKind::placed);
+    EXPECT_NE(docs.dump(doc).find("placed 2 at 5 5 size 0 0"), std::string::npos) << docs.dump(doc);
+}
+
 TEST_F(DocumentTest, ArtInPaintOrderListsEveryArtBottomUpAGroupBeforeItsMembers) {
     const ArtHandle a = path({{0, 0}});
     const ArtHandle group = docs.addGroup(layer);
@@ -185,7 +191,27 @@ const MisuseCase misuseCases[] = {
      "translateArt: dx must be a finite number"},
     {"UnknownDocument", [](Drawing& d) { d.docs.viewZoom(42); },
      "viewZoom: document 42 names no open document"},
+    {"DocumentWithoutWidth", [](Drawing& d) { d.docs.newDocument(0, 100); },
+     "newDocument: width and height must be > 0"},
+    {"DocumentHeightNotANumber", [](Drawing& d) { d.docs.newDocument(100, NAN); },
+     "newDocument: height must be a finite number"},
+    {"PlacedArtOfNegativeHeight",
+     [](Drawing& d) {
+         d.docs.addPlaced(d.group, {0, 0}, 0, -1);
+     },
+     "addPlaced: width and height must be >= 0"},
     {"ZoomNotPositive", [](Drawing& d) { d.docs.setZoom(d.doc, 0); }, "setZoom: zoom 0"},
+    // A real host's range is 1/32 to 640: a zoom that tiny would make the hit tolerance infinite.
+    {"ZoomFarBelowTheRange", [](Drawing& d) { d.docs.setZoom(d.doc, 1e-320); },
+     "setZoom: zoom 1e-320 lies outside the range a host offers, 1/32 to 640"},
+    {"ZoomJustBelowTheRange",
+     [](Drawing& d) { d.docs.setZoom(d.doc, std::nextafter(1.0 / 32, 0.0)); },
+     "setZoom: zoom 0.031249999999999997 lies outside"},
+    {"ZoomJustAboveTheRange",
+     [](Drawing& d) { d.docs.setZoom(d.doc, std::nextafter(640.0, 1000.0)); },
+     "setZoom: zoom 640.0000000000001 lies outside"},
+    {"ZoomNotANumber", [](Drawing& d) { d.docs.setZoom(d.doc, NAN); }, "setZoom: zoom nan"},
+    {"ZoomInfinite", [](Drawing& d) { d.docs.setZoom(d.doc, INFINITY); }, "setZoom: zoom inf"},
     {"InsideAPath",
      [](Drawing& d) { d.docs.newArt(ArtKind::path, PaintOrder::insideOnTop, d.path); },
      "newArt: art 2 is not a group"},

@@ -64,6 +64,55 @@ INSTANTIATE_TEST_SUITE_P(
             "ZoomDividesTheTolerance", {0, 0.6}, both, 2, 4, HitKind::nothing, -1, {0, 0.6}},
         StraightCase{"ZoomedInStillHitsNearer", {0, 0.4}, both, 2, 4, HitKind::anchor, 0, {0, 0}},
         StraightCase{"ZoomedOutHitsFarther", {0, 7}, anchors, 2, 0.25, HitKind::anchor, 0, {0, 0}},
+        // The line tool's 3 view pixels: an anchor exactly that far is no anchor hit at any zoom.
+        StraightCase{"ThreePixelsAtZoom8Misses",
+                     {20.375, 0},
+                     anchors,
+                     3,
+                     8,
+                     HitKind::nothing,
+                     -1,
+                     {20.375, 0}},
+        StraightCase{"ThreePixelsAtZoom8HitsTheSegmentEnd",
+                     {20.375, 0},
+                     both,
+                     3,
+                     8,
+                     HitKind::segment,
+                     1,
+                     {20, 0}},
+        StraightCase{"JustInsideThreePixelsAtZoom8Hits",
+                     {20, 0.37499999999999994},
+                     anchors,
+                     3,
+                     8,
+                     HitKind::anchor,
+                     2,
+                     {20, 0}},
+        StraightCase{"ThreePixelsAtTheSmallestZoomMisses",
+                     {0, -96},
+                     anchors,
+                     3,
+                     1.0 / 32,
+                     HitKind::nothing,
+                     -1,
+                     {0, -96}},
+        StraightCase{"JustInsideAtTheSmallestZoomHits",
+                     {0, -95.999999999999986},
+                     anchors,
+                     3,
+                     1.0 / 32,
+                     HitKind::anchor,
+                     0,
+                     {0, 0}},
+        StraightCase{"ThreePixelsAtTheLargestZoomMisses",
+                     {10, 3.0 / 640},
+                     anchors,
+                     3,
+                     640,
+                     HitKind::nothing,
+                     -1,
+                     {10, 3.0 / 640}},
         StraightCase{
             "NothingReturnsTheLocation", {50, 50}, both, 2, 1, HitKind::nothing, -1, {50, 50}}),
     [](const auto& tested) { return std::string(tested.param.name); });
@@ -116,6 +165,17 @@ INSTANTIATE_TEST_SUITE_P(
                   {{{0, 0}, {200, 0}, {-100, 0}, {100, 0}}},
                   {130, 1}}),
     [](const auto& tested) { return std::string(tested.param.name); });
+
+TEST_F(DocumentTest, TheZoomRangeHoldsItsEnds) {
+    docs.setZoom(doc, 1.0 / 32);
+    EXPECT_EQ(docs.viewZoom(doc), 1.0 / 32);
+    docs.setZoom(doc, 640);
+    EXPECT_EQ(docs.viewZoom(doc), 640);
+    // At the largest zoom the tolerance is 3/640 units: a point 0.005 away is not hit.
+    path({{0, 0}, {10, 0}});
+    EXPECT_EQ(docs.hitTest(doc, {5, 0.005}, both, 3).kind, HitKind::nothing);
+    EXPECT_EQ(docs.hitTest(doc, {5, 0.004}, both, 3).kind, HitKind::segment);
+}
 
 TEST_F(DocumentTest, ClosedPathsAreHitOnTheirClosingSegment) {
     const auto square = path({{0, 0}, {10, 0}, {10, 10}, {0, 10}}, true);

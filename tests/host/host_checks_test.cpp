@@ -1,6 +1,10 @@
 // The host checks what a module does with it and stops the session, naming the rule broken.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "host/failure.h"
 #include "host/host_app.h"
 #include "support/temp_folder.h"
@@ -8,7 +12,15 @@
 namespace {
 
 // A hand-written module that breaks one rule, chosen by the test, at start-up.
-enum class Breach { leaveToolBehind, disposeUnknownArt, undoOutsideGesture };
+enum class Breach {
+    leaveToolBehind,
+    disposeUnknownArt,
+    undoOutsideGesture,
+    removeUnknownTool,
+    numberOfUnknownTool,
+    nameUnknownModule,
+    addToolForUnknownModule,
+};
 Breach breach;
 
 int misbehavingModule(const char* caller, const char* selector, void* message) {
@@ -29,6 +41,18 @@ int misbehavingModule(const char* caller, const char* selector, void* message) {
                 break;
             case Breach::undoOutsideGesture:
                 header->host->undoPreviousToolEvent(header->plugin);
+                break;
+            case Breach::removeUnknownTool:
+                header->host->removeTool(header->plugin, 4242);
+                break;
+            case Breach::numberOfUnknownTool:
+                header->host->toolNumber(4242);
+                break;
+            case Breach::nameUnknownModule:
+                header->host->setPluginName(77, "Stranger");
+                break;
+            case Breach::addToolForUnknownModule:
+                header->host->addTool(77, hostapi::ToolDefinition{});
                 break;
         }
     } catch (...) {
@@ -62,9 +86,20 @@ TEST_P(HostChecks, FireAndNameTheRule) {
 
 INSTANTIATE_TEST_SUITE_P(
     Rules, HostChecks,
-    testing::Values(CheckCase{Breach::leaveToolBehind, "left the tool \"Stray\" in the toolbox"},
-                    CheckCase{Breach::disposeUnknownArt, "987654"},
-                    CheckCase{Breach::undoOutsideGesture, "outside a mouse gesture"}));
+    testing::Values(
+        CheckCase{Breach::leaveToolBehind, "left the tool \"Stray\" in the toolbox"},
+        CheckCase{Breach::disposeUnknownArt, "disposeArt: art 987654 names no art"},
+        // Each text names the operation that broke the rule first.
+        CheckCase{
+            Breach::undoOutsideGesture,
+            "undoPreviousToolEvent: Misbehaving ((linked)) asked to undo a tool event outside "
+            "a mouse gesture"},
+        CheckCase{Breach::removeUnknownTool, "removeTool: tool 4242 names no tool"},
+        CheckCase{Breach::numberOfUnknownTool, "toolNumber: tool 4242 names no tool"},
+        CheckCase{Breach::nameUnknownModule,
+                  "setPluginName: the module reference 77 names no loaded module"},
+        CheckCase{Breach::addToolForUnknownModule,
+                  "addTool: the module reference 77 names no loaded module"}));
 
 TEST(HostChecks, ToolEventsOutOfOrderStopTheSession) {
     TempFolder profile;
@@ -72,6 +107,70 @@ TEST(HostChecks, ToolEventsOutOfOrderStopTheSession) {
     EXPECT_THROW(app.mouseDrag({0, 0}), host::HostFailure);
     EXPECT_THROW(app.mouseUp({0, 0}), host::HostFailure);
     EXPECT_THROW(app.selectTool("Orthavel"), host::HostFailure);
+}
+
+// A module with one tool that writes down what it is sent, and misuses the host at a drag when
+// asked to.
+std::vector<std::string> received;
+hostapi::ToolHandle scriptedTool = 0;
+bool misuseAtDrag = false;
+
+int scriptedModule(const char* caller, const char* selector, void* message) {
+    auto* header = static_cast<hostapi::MessageHeader*>(message);
+    received.push_back(selector);
+    try {
+        if (std::string(selector) == hostapi::selectorStartup) {
+            hostapi::ToolDefinition tool;
+            tool.uniqueName = "Scripted Tool";
+            tool.title = "Scripted";
+            scriptedTool = header->host->addTool(header->plugin, tool);
+        } else if (std::string(selector) == hostapi::selectorShutdown) {
+            header->host->removeTool(header->plugin, scriptedTool);
+        } else if (std::string(caller) == hostapi::callerTool &&
+                   std::string(selector) == hostapi::selectorMouseDrag && misuseAtDrag) {
+            header->host->disposeArt(987654);
+        }
+    } catch (...) {
+        return hostapi::statusGeneralError;
+    }
+    return hostapi::statusOk;
+}
+
+class ScriptedHost : public testing::Test {
+  protected:
+    void SetUp() override {
+        received.clear();
+        misuseAtDrag = false;
+        app->loadLinkedModule(&scriptedModule, "Scripted");
+        app->startUp();
+        app->newDocument(100, 100);
+        app->selectTool("Scripted");
+    }
+    TempFolder profile;
+    std::unique_ptr<host::HostApp> app =
+        std::make_unique<host::HostApp>(host::HostOptions{.profileDir = profile.path()});
+};
+
+// Closing the host lets go of the button: its modules are still shut down and unloaded.
+TEST_F(ScriptedHost, ClosingMidGestureStillShutsTheModulesDown) {
+    app->mouseDown({10, 10});
+    app->mouseDrag({20, 20});
+    app.reset();
+    ASSERT_FALSE(received.empty());
+    EXPECT_EQ(received.back(), hostapi::selectorShutdown);
+}
+
+TEST_F(ScriptedHost, AMisuseWhileHandlingADragStopsTheSession) {
+    misuseAtDrag = true;
+    app->mouseDown({10, 10});
+    try {
+        app->mouseDrag({20, 20});
+        FAIL() << "no check fired";
+    } catch (const host::HostFailure& failure) {
+        EXPECT_NE(std::string(failure.what()).find("disposeArt: art 987654 names no art"),
+                  std::string::npos)
+            << failure.what();
+    }
 }
 
 }  // namespace

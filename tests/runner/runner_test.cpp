@@ -1,6 +1,7 @@
 // trevale-host as a user runs it: sessions from files, the built-in demo, and failing sessions.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -48,6 +49,31 @@ TEST(Runner, ARestartKeepsTheProfileFolder) {
     EXPECT_EQ(result.output.find("tool added"), std::string::npos);
 }
 
+std::string fileText(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// Every command of the language, checked by the exact drawing it leaves.
+TEST(Runner, TheLanguageSessionLeavesExactlyItsDrawing) {
+    TempFolder folder;
+    const auto dump = folder.path() / "out.dump";
+    const auto result =
+        runCommand(runner() + " " + session("language.session") + " --dump " + dump.string());
+    ASSERT_EQ(result.status, 0) << result.errors;
+    EXPECT_EQ(fileText(dump), fileText(session("language.dump")));
+}
+
+TEST(Runner, AnOptionWithoutItsValueShowsTheUsage) {
+    for (const char* option : {"--svg", "--dump", "--module", "--profile"}) {
+        const auto result = runCommand(runner() + " " + option);
+        EXPECT_EQ(result.status, 2) << option;
+        EXPECT_NE(result.errors.find("usage: trevale-host"), std::string::npos) << option;
+    }
+}
+
 struct FailingSession {
     const char* file;
     const char* message;
@@ -72,6 +98,70 @@ INSTANTIATE_TEST_SUITE_P(
         FailingSession{"bad_command.session", "bad_command.session:3: unknown command \"draw\""},
         FailingSession{"unprepared_question.session",
                        "unprepared_question.session:3: the session prepared no answer for the "
-                       "question \"This Trevale plugin"}));
+                       "question \"This Trevale plugin"},
+        // With the mouse button down a session cannot choose a tool, open a document or quit.
+        FailingSession{"mid_gesture_tool.session",
+                       "mid_gesture_tool.session:8: the tool \"Dunmaro\" cannot be chosen while "
+                       "the mouse button is down"},
+        FailingSession{"mid_gesture_document.session",
+                       "mid_gesture_document.session:8: a document cannot be opened while the "
+                       "mouse button is down"},
+        FailingSession{"mid_gesture_quit.session",
+                       "mid_gesture_quit.session:7: the host cannot quit while the mouse button "
+                       "is down"},
+        FailingSession{"mid_gesture_restart.session",
+                       "mid_gesture_restart.session:8: the host cannot quit while the mouse "
+                       "button is down"},
+        // Nor end: the line named is the mouse-down of the open gesture.
+        FailingSession{"ends_pressed.session",
+                       "ends_pressed.session:8: the session ends with the mouse button pressed "
+                       "here still down"},
+        FailingSession{"zoom_outside.session",
+                       "zoom_outside.session:7: setZoom: zoom 1e-320 lies outside the range a "
+                       "host offers, 1/32 to 640"},
+        FailingSession{"no_document.session",
+                       "--svg: the session " TREVALE_SESSIONS_DIR
+                       "/no_document.session ends with no document open, so there is no drawing "
+                       "to write"}),
+    [](const auto& tested) {
+        const std::string file = tested.param.file;
+        std::string name;
+        for (char c : file.substr(0, file.find('.'))) {
+            if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+        }
+        return name;
+    });
+
+TEST(Runner, ADumpWithoutADocumentIsAnErrorAndWritesNothing) {
+    TempFolder folder;
+    const auto dump = folder.path() / "out.dump";
+    const auto result =
+        runCommand(runner() + " " + session("no_document.session") + " --dump " + dump.string());
+    EXPECT_NE(result.status, 0);
+    EXPECT_NE(result.errors.find("--dump: the session"), std::string::npos) << result.errors;
+    EXPECT_NE(result.errors.find("ends with no document open"), std::string::npos);
+    EXPECT_TRUE(result.output.empty()) << result.output;
+    EXPECT_FALSE(std::filesystem::exists(dump));
+}
+
+// Through the module: the path, the zoom and the selection made between the two drags stay; the
+// preview goes, and the line is drawn once.
+TEST(Runner, WhatASessionDoesBetweenTwoDragsStays) {
+    TempFolder folder;
+    const auto dump = folder.path() / "out.dump";
+    const auto result =
+        runCommand(runner() + " " + session("between_drags.session") + " --dump " + dump.string());
+    ASSERT_EQ(result.status, 0) << result.errors;
+    const std::string drawing = fileText(dump);
+    EXPECT_EQ(drawing.rfind("document 1 size 400 300 zoom 2 current\n", 0), 0u) << drawing;
+    EXPECT_NE(drawing.find("anchor 300 250 "), std::string::npos) << drawing;
+    EXPECT_NE(drawing.find("anchor 20 20 "), std::string::npos) << drawing;
+    std::size_t paths = 0;
+    for (auto at = drawing.find("    path "); at != std::string::npos;
+         at = drawing.find("    path ", at + 1)) {
+        ++paths;
+    }
+    EXPECT_EQ(paths, 3u) << drawing;
+}
 
 }  // namespace

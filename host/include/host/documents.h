@@ -97,7 +97,10 @@ class Documents {
 
     // A new document that becomes current, with one layer "Layer 1" (an empty group), zoom 1.
     hostapi::DocumentHandle newDocument(double width, double height);
-    void setZoom(hostapi::DocumentHandle document, double zoom);  // zoom > 0
+    // From minZoom to maxZoom, as on a real host.
+    void setZoom(hostapi::DocumentHandle document, double zoom);
+    static constexpr double minZoom = 1.0 / 32;
+    static constexpr double maxZoom = 640;
     // A new top layer that becomes current; returns its art group.
     hostapi::ArtHandle addLayer(hostapi::DocumentHandle document, const std::string& name);
 
@@ -122,10 +125,17 @@ class Documents {
     // before-image. rollBack restores them all, and recording goes on; stopRecording forgets them
     // and keeps the changes. startRecording while recording is misuse; rollBack and stopRecording
     // while not recording do nothing.
+    //
+    // The host records only while a module handles a tool event: between two events it pauses.
+    // Changes made while paused are kept by no before-image, and rollBack keeps them: on art the
+    // journal holds, the group members added or removed and the selection (all that a user changes
+    // between two events) survive it; the zoom is never taken back. resumeRecording records again.
     void startRecording();
     void rollBack();
     void stopRecording();
-    bool isRecording() const;
+    bool isRecording() const;  // also while paused
+    void pauseRecording();
+    void resumeRecording();
 
     // Outputs.
     // The drawing as SVG in artboard coordinates, width and height the document's size.

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/app_preferences_store.h"
@@ -41,10 +42,15 @@ class HostApp final : public hostapi::Host {
     // Start-up to every module not yet started, then the application-started notifier to each.
     void startUp();
     // The shut-down notifier to every started module, then shut-down, then unload every module.
+    // Not while the mouse button is down (HostFailure).
     void shutDown();
     bool started() const { return started_; }
 
+    // While the mouse button is down the user cannot choose a tool, open a document or quit
+    // (shutDown): each throws HostFailure.
     void selectTool(const std::string& title);
+    hostapi::DocumentHandle newDocument(double width, double height);
+    bool mouseButtonDown() const { return inGesture_; }
     void holdKeys(std::uint32_t modifiers) { modifiers_ |= modifiers; }
     void releaseKeys(std::uint32_t modifiers) { modifiers_ &= ~modifiers; }
     void trackCursor(hostapi::Point location);
@@ -131,7 +137,7 @@ class HostApp final : public hostapi::Host {
         bool started = false;
     };
 
-    LoadedModule& moduleOf(hostapi::PluginRef plugin);
+    LoadedModule& moduleOf(std::string_view op, hostapi::PluginRef plugin);
     const LoadedModule* findModule(hostapi::PluginRef plugin) const;
     std::string displayName(hostapi::PluginRef plugin) const;
     int send(LoadedModule& module, const char* caller, const char* selector, void* message);

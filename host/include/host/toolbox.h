@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "hostapi/types.h"
@@ -25,7 +26,8 @@ class Toolbox {
     // set number that names no tool (a stale one, say) starts a new group or set, as -2 does.
     const ToolEntry& add(hostapi::PluginRef plugin, const hostapi::ToolDefinition& definition);
     void remove(hostapi::PluginRef plugin, hostapi::ToolHandle tool);
-    const ToolEntry& get(hostapi::ToolHandle tool) const;  // throws Misuse for an unknown one
+    // Throws Misuse for an unknown tool, its text starting with op, the operation that asked.
+    const ToolEntry& get(std::string_view op, hostapi::ToolHandle tool) const;
     const ToolEntry* findByTitle(const std::string& title) const;
     const ToolEntry* findByNumber(std::int16_t number) const;
     const std::vector<ToolEntry>& tools() const { return tools_; }
