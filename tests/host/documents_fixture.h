@@ -9,19 +9,9 @@
 
 #include "host/documents.h"
 #include "hostapi/host.h"
+#include "support/path_points.h"
 
 namespace host::testing {
-
-// A point whose control points are retracted onto its anchor.
-inline hostapi::SegPoint corner(double x, double y) {
-    return {{x, y}, {x, y}, {x, y}, true};
-}
-
-inline std::vector<hostapi::SegPoint> polyline(std::initializer_list<hostapi::Point> anchors) {
-    std::vector<hostapi::SegPoint> points;
-    for (hostapi::Point p : anchors) points.push_back(corner(p.x, p.y));
-    return points;
-}
 
 // The text of the Misuse that call throws; fails the test when it throws none.
 inline std::string misuseText(const std::function<void()>& call) {

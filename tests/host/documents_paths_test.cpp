@@ -4,15 +4,12 @@
 #include <string>
 
 #include "documents_fixture.h"
+#include "support/near.h"
 
 namespace host::testing {
 namespace {
 
 using hostapi::SegPoint;
-
-bool same(hostapi::Point a, hostapi::Point b) {
-    return a.x == b.x && a.y == b.y;
-}
 
 TEST_F(DocumentTest, ReversePathSwapsOrderInOutAndTheirSelection) {
     const std::vector<SegPoint> points = {{{0, 0}, {-1, 0}, {1, 0}, true},
@@ -26,9 +23,9 @@ TEST_F(DocumentTest, ReversePathSwapsOrderInOutAndTheirSelection) {
     const std::vector<SegPoint> reversed = docs.segments(p, 0, 3);
     for (std::size_t i = 0; i < 3; ++i) {
         const SegPoint& was = points[2 - i];
-        EXPECT_TRUE(same(reversed[i].anchor, was.anchor)) << i;
-        EXPECT_TRUE(same(reversed[i].in, was.out)) << i;
-        EXPECT_TRUE(same(reversed[i].out, was.in)) << i;
+        EXPECT_TRUE(isNear(reversed[i].anchor, was.anchor, 0)) << i;
+        EXPECT_TRUE(isNear(reversed[i].in, was.out, 0)) << i;
+        EXPECT_TRUE(isNear(reversed[i].out, was.in, 0)) << i;
         EXPECT_EQ(reversed[i].corner, was.corner) << i;
     }
     EXPECT_EQ(docs.segmentSelection(p, 0), hostapi::selectedIn);
@@ -42,15 +39,16 @@ TEST_F(DocumentTest, SegmentCountGrowsWithPlainPointsAndShrinksFromTheEnd) {
     docs.selectArt(p, true);
     docs.setSegmentCount(p, 5);
     const std::vector<SegPoint> grown = docs.segments(p, 0, 5);
-    EXPECT_TRUE(same(grown[2].anchor, {3, 3}));
-    EXPECT_TRUE(same(grown[4].anchor, {0, 0}) && same(grown[4].in, {0, 0}) &&
-                same(grown[4].out, {0, 0}));
+    EXPECT_TRUE(isNear(grown[2].anchor, {3, 3}, 0));
+    EXPECT_TRUE(isNear(grown[4].anchor, {0, 0}, 0));
+    EXPECT_TRUE(isNear(grown[4].in, {0, 0}, 0));
+    EXPECT_TRUE(isNear(grown[4].out, {0, 0}, 0));
     EXPECT_FALSE(grown[4].corner);
     EXPECT_EQ(docs.segmentSelection(p, 4), 0);
 
     docs.setSegmentCount(p, 2);
     EXPECT_EQ(docs.segmentCount(p), 2);
-    EXPECT_TRUE(same(docs.segments(p, 1, 1)[0].anchor, {2, 2}));
+    EXPECT_TRUE(isNear(docs.segments(p, 1, 1)[0].anchor, {2, 2}, 0));
 }
 
 TEST_F(DocumentTest, DeleteSegmentsRemovesARangeWithItsSelection) {
@@ -58,8 +56,8 @@ TEST_F(DocumentTest, DeleteSegmentsRemovesARangeWithItsSelection) {
     docs.setSegmentSelection(p, 3, hostapi::selectedAnchor);
     docs.deleteSegments(p, 1, 2);
     const std::vector<SegPoint> left = docs.segments(p, 0, 2);
-    EXPECT_TRUE(same(left[0].anchor, {0, 0}));
-    EXPECT_TRUE(same(left[1].anchor, {3, 3}));
+    EXPECT_TRUE(isNear(left[0].anchor, {0, 0}, 0));
+    EXPECT_TRUE(isNear(left[1].anchor, {3, 3}, 0));
     EXPECT_EQ(docs.segmentSelection(p, 1), hostapi::selectedAnchor);
 }
 
@@ -67,7 +65,7 @@ TEST_F(DocumentTest, SetSegmentsOverwritesInPlaceAndKeepsSelection) {
     const auto p = path({{0, 0}, {1, 1}, {2, 2}});
     docs.setSegmentSelection(p, 1, hostapi::selectedAnchor);
     docs.setSegments(p, 1, polyline({{5, 5}, {6, 6}}));
-    EXPECT_TRUE(same(docs.segments(p, 2, 1)[0].anchor, {6, 6}));
+    EXPECT_TRUE(isNear(docs.segments(p, 2, 1)[0].anchor, {6, 6}, 0));
     EXPECT_EQ(docs.segmentSelection(p, 1), hostapi::selectedAnchor);
     EXPECT_EQ(docs.segmentCount(p), 3);
 }
@@ -81,19 +79,21 @@ TEST_F(DocumentTest, SelectedSegmentsAreThePointsWithASelectedAnchorInPathOrder)
     docs.setSegmentSelection(p, 3, hostapi::selectedAnchor | hostapi::selectedIn);
     const std::vector<SegPoint> selected = docs.selectedSegments(p);
     ASSERT_EQ(selected.size(), 2u);
-    EXPECT_TRUE(same(selected[0].anchor, {20, 0}));
-    EXPECT_TRUE(same(selected[1].anchor, {30, 0}));
+    EXPECT_TRUE(isNear(selected[0].anchor, {20, 0}, 0));
+    EXPECT_TRUE(isNear(selected[1].anchor, {30, 0}, 0));
 
     const SegPoint moved2 = {{21, 1}, {20, 2}, {22, 2}, false};
     const SegPoint moved3 = {{31, 1}, {30, 2}, {32, 2}, true};
     docs.setSelectedSegments(p, {moved2, moved3});
     const std::vector<SegPoint> after = docs.segments(p, 0, 4);
-    EXPECT_TRUE(same(after[0].anchor, {0, 0}));
-    EXPECT_TRUE(same(after[1].anchor, {10, 0}));
-    EXPECT_TRUE(same(after[2].anchor, moved2.anchor) && same(after[2].in, moved2.in) &&
-                same(after[2].out, moved2.out));
+    EXPECT_TRUE(isNear(after[0].anchor, {0, 0}, 0));
+    EXPECT_TRUE(isNear(after[1].anchor, {10, 0}, 0));
+    EXPECT_TRUE(isNear(after[2].anchor, moved2.anchor, 0));
+    EXPECT_TRUE(isNear(after[2].in, moved2.in, 0));
+    EXPECT_TRUE(isNear(after[2].out, moved2.out, 0));
     EXPECT_FALSE(after[2].corner);
-    EXPECT_TRUE(same(after[3].anchor, moved3.anchor) && same(after[3].out, moved3.out));
+    EXPECT_TRUE(isNear(after[3].anchor, moved3.anchor, 0));
+    EXPECT_TRUE(isNear(after[3].out, moved3.out, 0));
     // The selection stays as it was.
     EXPECT_EQ(docs.segmentSelection(p, 1), hostapi::selectedIn | hostapi::selectedOut);
     EXPECT_EQ(docs.segmentSelection(p, 2), hostapi::selectedAnchor);

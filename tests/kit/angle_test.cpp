@@ -5,6 +5,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "support/value_printers.h"
+
 namespace hdi::core {
 namespace {
 

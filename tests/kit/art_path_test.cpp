@@ -7,9 +7,7 @@
 
 #include "hdi/core/art.h"
 #include "hdi/core/path_style.h"
-#include "host/host_app.h"
-#include "support/kit_scope.h"
-#include "support/temp_folder.h"
+#include "support/host_with_document.h"
 
 using hdi::core::Art;
 using hdi::core::ArtboardPoint;
@@ -20,20 +18,10 @@ using hdi::core::PaintOrder;
 
 namespace {
 
-class ArtPathTest : public ::testing::Test {
+class ArtPathTest : public HostWithDocument {
   protected:
-    TempFolder profile;
-    host::HostApp app{host::HostOptions{.profileDir = profile.path()}};
-    KitScope scope{app};
-    hostapi::DocumentHandle document = app.documents().newDocument(800, 600);
-
     ArtHandle path(const std::vector<hostapi::Point>& anchors, bool closed = false) {
-        std::vector<hostapi::SegPoint> points;
-        for (const hostapi::Point& p : anchors) {
-            points.push_back({p, p, p, true});
-        }
-        return app.documents().addPath(app.documents().currentLayerGroup(document), points, closed,
-                                       app.documents().defaultStyle());
+        return addPolyline(anchors, closed);
     }
 };
 

@@ -4,6 +4,8 @@
 
 #include <cmath>
 
+#include "support/value_printers.h"
+
 namespace hdi::core {
 namespace {
 

@@ -6,6 +6,8 @@
 #include <numbers>
 #include <stdexcept>
 
+#include "support/value_printers.h"
+
 namespace hdi::core {
 namespace {
 

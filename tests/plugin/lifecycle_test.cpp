@@ -9,6 +9,7 @@
 #include "hostapi/messages.h"
 #include "support/kit_scope.h"
 #include "support/module_host.h"
+#include "support/value_printers.h"
 #include "trevale/globals.h"
 #include "trevale/plugin.h"
 

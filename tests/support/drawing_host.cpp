@@ -17,9 +17,7 @@ DrawingHost::~DrawingHost() {
 
 hostapi::ArtHandle DrawingHost::addPolyline(const std::vector<hostapi::Point>& anchors,
                                             bool closed) {
-    std::vector<hostapi::SegPoint> points;
-    for (const auto& anchor : anchors) points.push_back(corner(anchor.x, anchor.y));
-    return addPath(points, closed);
+    return addPath(polyline(anchors), closed);
 }
 
 hostapi::ArtHandle DrawingHost::addPath(const std::vector<hostapi::SegPoint>& points, bool closed) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "support/module_host.h"
+#include "support/path_points.h"
 
 namespace testing_support {
 
@@ -36,11 +37,6 @@ class DrawingHost {
     ModuleHost host_;
     hostapi::DocumentHandle document_ = 0;
 };
-
-// A point made of plain coordinates, for tables of cases.
-inline hostapi::SegPoint corner(double x, double y) {
-    return {{x, y}, {x, y}, {x, y}, true};
-}
 
 }  // namespace testing_support
 

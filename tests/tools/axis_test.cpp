@@ -8,6 +8,7 @@
 
 #include "hdi/core/angle.h"
 #include "hdi/core/artboard_point.h"
+#include "support/value_printers.h"
 #include "trevale/globals.h"
 
 using hdi::core::Angle;

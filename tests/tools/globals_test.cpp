@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/module_host.h"
+#include "support/value_printers.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 
 #include "hdi/core/angle.h"
 #include "hdi/core/artboard_seg_point.h"
+#include "support/value_printers.h"
 #include "trevale/join.h"
 
 using hdi::core::Angle;

@@ -11,9 +11,7 @@
 #include "hdi/core/angle.h"
 #include "hdi/core/art.h"
 #include "hdi/core/art_path.h"
-#include "host/host_app.h"
-#include "support/kit_scope.h"
-#include "support/temp_folder.h"
+#include "support/host_with_document.h"
 
 using hdi::core::Angle;
 using hdi::core::ArtboardPoint;
@@ -31,22 +29,13 @@ constexpr double collinearTolerance = 0;
 
 const std::string tooManyPoints = "Joining paths would create too many points for one path object.";
 
-class JoinTest : public ::testing::Test {
+class JoinTest : public HostWithDocument {
   protected:
-    TempFolder profile;
-    host::HostApp app{host::HostOptions{.profileDir = profile.path()}};
-    KitScope scope{app};
-    hostapi::DocumentHandle document = app.documents().newDocument(800, 600);
-
     // An open path through the given anchors, every control point retracted.
     ArtHandle line(const std::vector<ArtboardPoint>& anchors) {
-        std::vector<hostapi::SegPoint> points;
-        for (const ArtboardPoint& anchor : anchors) {
-            const hostapi::Point p{anchor.x, anchor.y};
-            points.push_back({p, p, p, true});
-        }
-        return app.documents().addPath(app.documents().currentLayerGroup(document), points, false,
-                                       app.documents().defaultStyle());
+        std::vector<hostapi::Point> points;
+        for (const ArtboardPoint& anchor : anchors) points.push_back({anchor.x, anchor.y});
+        return addPolyline(points);
     }
 
     static std::vector<ArtboardSegPoint> points(ArtHandle art) {

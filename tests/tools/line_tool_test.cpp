@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "support/drawing_host.h"
+#include "support/near.h"
 #include "trevale/globals.h"
 
 namespace {
@@ -32,11 +33,6 @@ class LineTool : public testing::Test {
     DrawingHost host;
 };
 
-void expectNear(Point actual, Point expected, double tolerance = 1e-9) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-}
-
 struct StartCase {
     const char* what;
     Point mouseDown;
@@ -62,7 +58,7 @@ TEST_F(LineTool, StartsOnTheAnchorOrSegmentNearTheClickOrAtTheClick) {
         host.app().releaseKeys(hostapi::modifierAlt);
         const auto line = newPathAfter(before);
         ASSERT_NE(line, none) << c.what;
-        expectNear(host.anchors(line).front(), c.start);
+        EXPECT_TRUE(isNear(host.anchors(line).front(), c.start, 1e-9));
     }
 }
 
@@ -72,8 +68,8 @@ TEST_F(LineTool, ADragIsHeldToTheNearestAxisKeepingItsLength) {
     const auto anchors = host.anchors(line);
     ASSERT_EQ(anchors.size(), 2u);
     const double length = std::hypot(90.0, 20.0);
-    expectNear(anchors[1], {100 + length * std::cos(M_PI / 6), 300 - length * std::sin(M_PI / 6)},
-               1e-6);
+    EXPECT_TRUE(isNear(
+        anchors[1], {100 + length * std::cos(M_PI / 6), 300 - length * std::sin(M_PI / 6)}, 1e-6));
     // The new line carries the line style and is the one selected object.
     const auto style = host.documents().pathStyle(line);
     EXPECT_FALSE(style.fill.paint);
@@ -89,9 +85,9 @@ TEST_F(LineTool, AClickOnTheFirstAnchorJoinsThroughItFromTheFormerLastAnchor) {
     ASSERT_EQ(host.paths(), std::vector<hostapi::ArtHandle>{path});
     const auto anchors = host.anchors(path);
     ASSERT_EQ(anchors.size(), 3u);
-    expectNear(anchors[0], {100, 300});
-    expectNear(anchors[1], {186.6, 250});
-    expectNear(anchors[2], {186.6, 150});
+    EXPECT_TRUE(isNear(anchors[0], {100, 300}, 1e-9));
+    EXPECT_TRUE(isNear(anchors[1], {186.6, 250}, 1e-9));
+    EXPECT_TRUE(isNear(anchors[2], {186.6, 150}, 1e-9));
 }
 
 TEST_F(LineTool, NeverJoinsWhereTheClickWasNotOnAnOpenPathsEnd) {
@@ -124,20 +120,20 @@ TEST_F(LineTool, AJoinDropsTheJunctionPointOnlyForAnExactContinuation) {
     host.app().holdKeys(hostapi::modifierShift);
     host.gesture({{200, 300}, {300, 300.5}, {300, 300.5}});
     ASSERT_EQ(host.anchors(path).size(), 2u);
-    expectNear(host.anchors(path)[1], {200 + std::hypot(100, 0.5), 300});
+    EXPECT_TRUE(isNear(host.anchors(path)[1], {200 + std::hypot(100, 0.5), 300}, 1e-9));
     host.app().releaseKeys(hostapi::modifierShift);
     // Alt: a hair off the path's direction.
     host.app().holdKeys(hostapi::modifierAlt);
     host.gesture({{300, 300}, {350, 300}, {400, 300.5}, {400, 300.5}});
     ASSERT_EQ(host.anchors(path).size(), 3u);
-    expectNear(host.anchors(path)[2], {400, 300.5});
+    EXPECT_TRUE(isNear(host.anchors(path)[2], {400, 300.5}, 1e-9));
 }
 
 TEST_F(LineTool, KeepsALineOfTwoUnitsAndRemovesAShorterOne) {
     host.app().holdKeys(hostapi::modifierAlt);
     host.gesture({{100, 100}, {102, 100}, {102, 100}});
     ASSERT_EQ(host.paths().size(), 1u);
-    expectNear(host.anchors(host.paths()[0])[1], {102, 100});
+    EXPECT_TRUE(isNear(host.anchors(host.paths()[0])[1], {102, 100}, 1e-9));
     // 1.99 lies inside the 2-pixel square: no drag is delivered, the release point decides.
     host.gesture({{100, 200}, {101.99, 200}, {101.99, 200}});
     EXPECT_EQ(host.paths().size(), 1u);
@@ -148,34 +144,34 @@ TEST_F(LineTool, AltEndsExactlyOnTheAnchorUnderTheCursor) {
     host.addPolyline({{300, 137.25}, {350, 160}});
     host.app().holdKeys(hostapi::modifierAlt);
     host.gesture({{100, 100}, {250, 120}, {301, 136.5}, {301, 136.5}});
-    expectNear(host.anchors(host.paths().back())[1], {300, 137.25});
+    EXPECT_TRUE(isNear(host.anchors(host.paths().back())[1], {300, 137.25}, 1e-9));
     // 2.2 view pixels away (beyond the drag's 2) an anchor is not hit: the line ends at the cursor.
     host.addPolyline({{500, 400}, {550, 400}});
     host.gesture({{400, 300}, {450, 350}, {497.8, 400}, {497.8, 400}});
-    expectNear(host.anchors(host.paths().back())[1], {497.8, 400});
+    EXPECT_TRUE(isNear(host.anchors(host.paths().back())[1], {497.8, 400}, 1e-9));
 }
 
 TEST_F(LineTool, AReleaseBackInsideTheTwoPixelSquareEndsWhereTheLastDragPutIt) {
     host.gesture({{100, 300}, {100, 250}, {100.5, 299.5}, {100.5, 299.5}});
     ASSERT_EQ(host.paths().size(), 1u);
-    expectNear(host.anchors(host.paths()[0])[1], {100, 250});
+    EXPECT_TRUE(isNear(host.anchors(host.paths()[0])[1], {100, 250}, 1e-9));
 }
 
 TEST_F(LineTool, EachDeliveredDragShowsTheLineSoFarAsAPreview) {
     host.app().mouseDown({100, 300});
     host.app().mouseDrag({100, 250});
     ASSERT_EQ(host.paths().size(), 1u);
-    expectNear(host.anchors(host.paths()[0])[1], {100, 250});
+    EXPECT_TRUE(isNear(host.anchors(host.paths()[0])[1], {100, 250}, 1e-9));
     host.app().mouseDrag({100, 200});
     ASSERT_EQ(host.paths().size(), 1u) << "the previous preview is gone";
-    expectNear(host.anchors(host.paths()[0])[1], {100, 200});
+    EXPECT_TRUE(isNear(host.anchors(host.paths()[0])[1], {100, 200}, 1e-9));
     host.app().mouseUp({100, 200});
 }
 
 TEST_F(LineTool, AClickWithoutADeliveredDragLeavesOneLineAndNoPreview) {
     host.gesture({{100, 300}, {101, 300}, {100, 200}});
     ASSERT_EQ(host.paths().size(), 1u);
-    expectNear(host.anchors(host.paths()[0])[1], {100, 200});
+    EXPECT_TRUE(isNear(host.anchors(host.paths()[0])[1], {100, 200}, 1e-9));
     // Previews of the drags are gone, and only the new line is selected.
     host.gesture({{300, 300}, {300, 250}, {300, 200}, {310, 150}, {300, 150}});
     EXPECT_EQ(host.paths().size(), 2u);
@@ -217,7 +213,8 @@ TEST(LineToolShortDrag, IsJoinedHoweverShort) {
         ASSERT_EQ(host.paths(), std::vector<hostapi::ArtHandle>{path}) << c.what;
         const auto anchors = host.anchors(path);
         ASSERT_EQ(anchors.size(), c.joined.size()) << c.what;
-        for (std::size_t i = 0; i < anchors.size(); ++i) expectNear(anchors[i], c.joined[i]);
+        for (std::size_t i = 0; i < anchors.size(); ++i)
+            EXPECT_TRUE(isNear(anchors[i], c.joined[i], 1e-9));
         EXPECT_EQ(host.selected(), std::vector<hostapi::ArtHandle>{path}) << c.what;
     }
 }
@@ -256,8 +253,8 @@ TEST(LineToolRefusedJoin, LeavesTheNewLineAsMadeAndSelectsThePath) {
         const auto line = paths.back();
         const auto anchors = host.anchors(line);
         ASSERT_EQ(anchors.size(), 2u) << c.what;
-        expectNear(anchors[0], {200, 300});
-        expectNear(anchors[1], c.drag);
+        EXPECT_TRUE(isNear(anchors[0], {200, 300}, 1e-9));
+        EXPECT_TRUE(isNear(anchors[1], c.drag, 1e-9));
         const auto style = host.documents().pathStyle(line);
         const auto defaults = host.documents().defaultStyle();
         EXPECT_EQ(style.fill.paint, defaults.fill.paint) << c.what;
@@ -305,8 +302,8 @@ TEST_F(LineTool, TheReversalMadeAtMouseDownSurvivesAMouseUpWithoutDrag) {
     host.app().holdKeys(hostapi::modifierControl);
     host.gesture({{100, 300}, {100, 200}});
     ASSERT_EQ(host.paths().size(), 2u);
-    expectNear(host.anchors(path)[0], {200, 300});
-    expectNear(host.anchors(path)[1], {100, 300});
+    EXPECT_TRUE(isNear(host.anchors(path)[0], {200, 300}, 1e-9));
+    EXPECT_TRUE(isNear(host.anchors(path)[1], {100, 300}, 1e-9));
 }
 
 struct JoinCase {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "support/drawing_host.h"
+#include "support/near.h"
 
 namespace {
 
@@ -16,11 +17,6 @@ class MoverTool : public testing::Test {
     void SetUp() override { host.choose("Dunmaro"); }
     DrawingHost host;
 };
-
-void expectNear(Point actual, Point expected, double tolerance) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-}
 
 struct MoveCase {
     const char* what;
@@ -43,8 +39,9 @@ TEST(MoverToolDrag, MovesTheSelectionAlongTheHeldDirectionByTheDragLength) {
         fresh.documents().selectArt(square, true);
         fresh.app().holdKeys(c.keys);
         fresh.gesture({{0, 0}, {50, -5}, {100, -10}, {100, -10}});
-        expectNear(fresh.anchors(square)[0], c.moved, c.tolerance);
-        expectNear(fresh.anchors(square)[2], {c.moved.x + 10, c.moved.y + 10}, c.tolerance);
+        EXPECT_TRUE(isNear(fresh.anchors(square)[0], c.moved, c.tolerance));
+        EXPECT_TRUE(
+            isNear(fresh.anchors(square)[2], {c.moved.x + 10, c.moved.y + 10}, c.tolerance));
     }
 }
 
@@ -62,15 +59,15 @@ TEST_F(MoverTool, MovesWholeObjectsAndOnlyTheSelectedAnchorsOfAPartlySelectedPat
     host.app().holdKeys(hostapi::modifierAlt);
     host.gesture({{5, 5}, {35, 45}, {35, 45}});
 
-    expectNear(host.anchors(rectangle)[0], {30, 40}, 1e-12);
+    EXPECT_TRUE(isNear(host.anchors(rectangle)[0], {30, 40}, 1e-12));
     const auto points = host.documents().segments(open, 0, 3);
-    expectNear(points[0].anchor, {100, 100}, 0);
-    expectNear(points[1].anchor, {150, 100}, 0);
-    expectNear(points[2].anchor, {230, 140}, 1e-12);
-    expectNear(points[2].in, {220, 130}, 1e-12);
-    expectNear(points[2].out, {240, 150}, 1e-12);
-    expectNear(host.anchors(partial)[0], {300, 300}, 0);
-    expectNear(host.anchors(partial)[1], {350, 300}, 0);
+    EXPECT_TRUE(isNear(points[0].anchor, {100, 100}, 0));
+    EXPECT_TRUE(isNear(points[1].anchor, {150, 100}, 0));
+    EXPECT_TRUE(isNear(points[2].anchor, {230, 140}, 1e-12));
+    EXPECT_TRUE(isNear(points[2].in, {220, 130}, 1e-12));
+    EXPECT_TRUE(isNear(points[2].out, {240, 150}, 1e-12));
+    EXPECT_TRUE(isNear(host.anchors(partial)[0], {300, 300}, 0));
+    EXPECT_TRUE(isNear(host.anchors(partial)[1], {350, 300}, 0));
 }
 
 // A selected group is listed once and moves as a whole with its members; placed art, neither a
@@ -89,9 +86,9 @@ TEST_F(MoverTool, MovesASelectedGroupAndPlacedArtAsWholes) {
     host.app().holdKeys(hostapi::modifierAlt);
     host.gesture({{0, 0}, {15, 20}, {30, 40}, {30, 40}});
 
-    expectNear(host.anchors(first)[0], {30, 40}, 1e-12);
-    expectNear(host.anchors(first)[1], {40, 40}, 1e-12);
-    expectNear(host.anchors(second)[2], {40, 70}, 1e-12);
+    EXPECT_TRUE(isNear(host.anchors(first)[0], {30, 40}, 1e-12));
+    EXPECT_TRUE(isNear(host.anchors(first)[1], {40, 40}, 1e-12));
+    EXPECT_TRUE(isNear(host.anchors(second)[2], {40, 70}, 1e-12));
     EXPECT_NE(host.documents()
                   .dump(host.document())
                   .find("placed " + std::to_string(placed) + " at 130 140 size 40 30"),
@@ -143,7 +140,8 @@ TEST_F(MoverTool, ShowsTheGuideLineFromTheSecondDragOnAndNeverAfterTheRelease) {
     EXPECT_NEAR(std::hypot(guide[1].x - guide[0].x, guide[1].y - guide[0].y), 14400, 1e-6);
     // Through the start, along the held direction (30 degrees for a drag to the right and a little
     // up).
-    expectNear({(guide[0].x + guide[1].x) / 2, (guide[0].y + guide[1].y) / 2}, {100, 100}, 1e-6);
+    EXPECT_TRUE(isNear(Point{(guide[0].x + guide[1].x) / 2, (guide[0].y + guide[1].y) / 2},
+                       {100, 100}, 1e-6));
     EXPECT_NEAR(std::atan2(-(guide[0].y - guide[1].y), guide[0].x - guide[1].x), M_PI / 6, 1e-9);
     host.app().mouseUp({200, 100});
     EXPECT_EQ(host.paths(), std::vector<hostapi::ArtHandle>{square});
