@@ -2,7 +2,8 @@
 # Installs what the build and the tests need, when it is missing (Debian, as root or with sudo).
 set -euo pipefail
 
-packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev clang clang-format)
+packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev clang clang-format
+          libcurl4-openssl-dev python3 openssl)
 missing=()
 for package in "${packages[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
