@@ -100,8 +100,7 @@ TransferOutcome HttpTransfer::run() {
 TransferOutcome HttpTransfer::finish(int curlCode) {
     TransferOutcome outcome;
     if (bodyTooLarge_) {
-        outcome.errorText =
-            "The answer is longer than " + std::to_string(largestBody) + " bytes.";
+        outcome.errorText = "The answer is longer than " + std::to_string(largestBody) + " bytes.";
         return outcome;
     }
     if (curlCode != CURLE_OK) {
@@ -122,8 +121,7 @@ TransferOutcome HttpTransfer::finish(int curlCode) {
     return outcome;
 }
 
-std::size_t HttpTransfer::receiveBody(char* data, std::size_t size, std::size_t count,
-                                      void* self) {
+std::size_t HttpTransfer::receiveBody(char* data, std::size_t size, std::size_t count, void* self) {
     auto& transfer = *static_cast<HttpTransfer*>(self);
     const std::size_t length = size * count;
     if (transfer.body_.size() + length > largestBody) {

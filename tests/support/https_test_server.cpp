@@ -46,11 +46,11 @@ HttpsTestServer::HttpsTestServer() : certificate_(folder_.path() / "server.pem")
     const auto key = folder_.path() / "server-key.pem";
     makeCertificate(certificate_, key);
     const auto portFile = folder_.path() / "port";
-    std::vector<std::string> words = {TREVALE_PYTHON,       TREVALE_HTTPS_SERVER,
-                                      "--cert",             certificate_.string(),
-                                      "--key",              key.string(),
-                                      "--port-file",        portFile.string(),
-                                      "--log-file",         (folder_.path() / "log").string()};
+    std::vector<std::string> words = {TREVALE_PYTHON, TREVALE_HTTPS_SERVER,
+                                      "--cert",       certificate_.string(),
+                                      "--key",        key.string(),
+                                      "--port-file",  portFile.string(),
+                                      "--log-file",   (folder_.path() / "log").string()};
     std::vector<char*> argv;
     for (auto& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);

@@ -6,9 +6,9 @@
 #include <fstream>
 
 #include "hdi/core/plugin_main.h"
-
 #include "http_requests.h"
 #include "http_transfer.h"
+#include "mv/maker_site.h"
 #include "support/kit_scope.h"
 #include "support/module_host.h"
 #include "web/web_fixture.h"
@@ -71,24 +71,23 @@ TEST_P(InternetGetOutcomes, OnlyAWhole2xxAnswerIsAnAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(
     Statuses, InternetGetOutcomes,
-    testing::Values(
-        Outcome{"status=200&body=x&repeat=65536", true, largestBody, ""},
-        Outcome{"status=299&body=7", true, 1, ""}, Outcome{"status=204", true, 0, ""},
-        Outcome{"status=200&body=x&repeat=65537", false, 0, "longer than 65536 bytes"},
-        Outcome{"status=200&body=x&repeat=300000", false, 0, "longer than 65536 bytes"},
-        Outcome{"status=503&body=16.22", false, 0, "503 Service Unavailable"},
-        Outcome{"status=302&body=16.22", false, 0, "302 Found"},
-        Outcome{"status=300&body=16.22", false, 0, "300"},
-        Outcome{"status=404&body=x", false, 0, "404 Not Found"},
-        // The server's own words reach the error text.
-        Outcome{"status=503&reason=Internet+appears+to+be+offline.", false, 0,
-                "503 Internet appears to be offline."}));
+    testing::Values(Outcome{"status=200&body=x&repeat=65536", true, largestBody, ""},
+                    Outcome{"status=299&body=7", true, 1, ""}, Outcome{"status=204", true, 0, ""},
+                    Outcome{"status=200&body=x&repeat=65537", false, 0, "longer than 65536 bytes"},
+                    Outcome{"status=200&body=x&repeat=300000", false, 0, "longer than 65536 bytes"},
+                    Outcome{"status=503&body=16.22", false, 0, "503 Service Unavailable"},
+                    Outcome{"status=302&body=16.22", false, 0, "302 Found"},
+                    Outcome{"status=300&body=16.22", false, 0, "300"},
+                    Outcome{"status=404&body=x", false, 0, "404 Not Found"},
+                    // The server's own words reach the error text.
+                    Outcome{"status=503&reason=Internet+appears+to+be+offline.", false, 0,
+                            "503 Internet appears to be offline."}));
 
 TEST_F(InternetGetTest, ACertificateTheHostDoesNotTrustFails) {
     TempFolder other;
     HttpsTestServer::makeCertificate(other.path() / "other.pem", other.path() / "other-key.pem");
-    for (const std::filesystem::path& trusted : {other.path() / "other.pem",
-                                                 std::filesystem::path()}) {
+    for (const std::filesystem::path& trusted :
+         {other.path() / "other.pem", std::filesystem::path()}) {
         host::HostApp distrusting(webHostOptions(other.path() / "profile", trusted));
         KitScope distrustingScope(distrusting);
         Receiver stranger;
@@ -103,9 +102,9 @@ TEST_F(InternetGetTest, ACertificateTheHostDoesNotTrustFails) {
 
 TEST_F(InternetGetTest, TheHostSendsAMappedAddressToItsReplacement) {
     host::HostApp mapping(webHostOptions(folder.path() / "mapped", server.certificate(),
-                                         {{"https://update.morvane.example", server.address("")}}));
+                                         {{mv::updateServer, server.address("")}}));
     KitScope mappingScope(mapping);
-    receiver.get("https://update.morvane.example/echo/check?p=TRVL");
+    receiver.get(std::string(mv::updateServer) + "/echo/check?p=TRVL");
     ASSERT_TRUE(mapping.waitForPendingWork(waitLimit));
     EXPECT_EQ(receiver.responses, 1) << receiver.errorText;
     EXPECT_EQ(receiver.body, "/echo/check?p=TRVL");

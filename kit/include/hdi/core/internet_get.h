@@ -16,8 +16,8 @@ class InternetGET {
   public:
     // A new request of the address, owned by the caller; empty for an empty address. Nothing is
     // sent before start().
-    static std::unique_ptr<InternetGET> create(const std::string& address,
-                                               const Callback& response, const Callback& error);
+    static std::unique_ptr<InternetGET> create(const std::string& address, const Callback& response,
+                                               const Callback& error);
     // Destroying a request in flight cancels it: neither callback runs. Destroying it inside its
     // own callback is safe: the kit keeps what it still needs until the callback has returned.
     ~InternetGET();
