@@ -99,7 +99,8 @@ TEST_F(MainThreadQueueTest, WaitingEndsWhenNothingIsPendingOrTheTimeIsUp) {
 }
 
 TEST_F(MainThreadQueueTest, AnUnloadedModulesWorkIsDropped) {
-    const auto mine = queue.expectWork(1), other = queue.expectWork(2), unposted = queue.expectWork(1);
+    const auto mine = queue.expectWork(1), other = queue.expectWork(2),
+               unposted = queue.expectWork(1);
     queue.post(mine, [&] { ran.push_back(1); });
     queue.post(other, [&] { ran.push_back(2); });
     queue.withdrawAll(1);

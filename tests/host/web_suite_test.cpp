@@ -13,9 +13,10 @@ namespace {
 
 host::HostOptions mapped(const std::filesystem::path& profile) {
     host::HostOptions options{.profileDir = profile};
-    options.web.addressMappings = {{"https://update.morvane.example/check", "https://127.0.0.1:9/c"},
-                                   {"https://update.morvane.example", "https://127.0.0.1:8"},
-                                   {"https://", "https://127.0.0.1:7/"}};
+    options.web.addressMappings = {
+        {"https://update.morvane.example/check", "https://127.0.0.1:9/c"},
+        {"https://update.morvane.example", "https://127.0.0.1:8"},
+        {"https://", "https://127.0.0.1:7/"}};
     return options;
 }
 

@@ -78,7 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Outcome{"status=503&body=16.22", false, 0, "503 Service Unavailable"},
                     Outcome{"status=302&body=16.22", false, 0, "302 Found"},
                     Outcome{"status=300&body=16.22", false, 0, "300"},
-                    Outcome{"status=404&body=x", false, 0, "404 Not Found"},
+                    Outcome{"status=404&body=x", false, 0, "The server answered 404 Not Found."},
                     // The server's own words reach the error text.
                     Outcome{"status=503&reason=Internet+appears+to+be+offline.", false, 0,
                             "503 Internet appears to be offline."}));
@@ -160,6 +160,13 @@ TEST_F(InternetGetTest, DestroyingARequestInFlightCancelsIt) {
     EXPECT_FALSE(app.queue().hasPending());
     EXPECT_EQ(app.pumpMainThreadQueue(), 0u);
     EXPECT_EQ(receiver.responses + receiver.errors, 0);
+    // A module that stays in memory over a restart of the host fetches again after it.
+    host::HostApp restarted(webHostOptions(folder.path() / "profile", server.certificate()));
+    restarted.loadLinkedModule(&PluginMain, "TrevalePlugin");
+    restarted.startUp();
+    receiver.get(server.address("/answer?body=16.23"));
+    ASSERT_TRUE(restarted.waitForPendingWork(waitLimit));
+    EXPECT_EQ(receiver.body, "16.23");
 }
 
 // The plug-in linked into this program, started and quit by the host as a real one is.
@@ -195,6 +202,13 @@ TEST_F(InternetGetShutDownTest, AnAnswerThatArrivedBeforeQuittingIsNeverDelivere
     app.shutDown();
     EXPECT_EQ(app.pumpMainThreadQueue(), 0u);
     EXPECT_EQ(receiver.responses + receiver.errors, 0);
+    // A module that stays in memory over a restart of the host fetches again after it.
+    host::HostApp restarted(webHostOptions(folder.path() / "profile", server.certificate()));
+    restarted.loadLinkedModule(&PluginMain, "TrevalePlugin");
+    restarted.startUp();
+    receiver.get(server.address("/answer?body=16.23"));
+    ASSERT_TRUE(restarted.waitForPendingWork(waitLimit));
+    EXPECT_EQ(receiver.body, "16.23");
 }
 
 }  // namespace
