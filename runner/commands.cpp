@@ -87,7 +87,8 @@ void checkCommand(const Words& words) {
             }
         }
         if (words[2].empty()) wrong("a copy needs a name");
-    } else if (verb == "start" || verb == "quit" || verb == "restart" || verb == "deselect") {
+    } else if (verb == "start" || verb == "quit" || verb == "restart" || verb == "deselect" ||
+               verb == "wait") {
         expectCount(words, 1, verb.c_str());
     } else if (verb == "answer") {
         expectCount(words, 2, "answer \"button\"");

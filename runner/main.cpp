@@ -7,6 +7,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "atomicfile/atomic_file.h"
 #include "default_session.h"
@@ -16,11 +17,12 @@ namespace {
 
 constexpr const char* usage =
     "usage: trevale-host [SESSION] [--svg FILE] [--dump FILE] [--module FILE.aip] "
-    "[--profile FOLDER]\n";
+    "[--profile FOLDER] [--map-address PREFIX REPLACEMENT]...\n";
 
 struct Arguments {
     std::string session;
     std::filesystem::path svg, dump, module = TREVALE_DEFAULT_MODULE, profile;
+    std::vector<host::AddressMapping> addressMappings;
 };
 
 class ScratchFolder {
@@ -58,6 +60,10 @@ bool parseArguments(int argc, char** argv, Arguments& arguments) {
             if (!value(arguments.module)) return false;
         } else if (word == "--profile") {
             if (!value(arguments.profile)) return false;
+        } else if (word == "--map-address") {
+            if (i + 2 >= argc) return false;
+            arguments.addressMappings.push_back({argv[i + 1], argv[i + 2]});
+            i += 2;
         } else if (word.rfind("--", 0) == 0 || !arguments.session.empty()) {
             return false;
         } else {
@@ -97,6 +103,7 @@ int main(int argc, char** argv) {
         options.profileDir =
             arguments.profile.empty() ? scratch.path() / "profile" : arguments.profile;
         options.scratchDir = scratch.path() / "modules";
+        options.web.addressMappings = arguments.addressMappings;
         std::string svg, dump;
         std::vector<std::string> transcript;
         {

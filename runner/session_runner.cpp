@@ -1,5 +1,6 @@
 #include "session_runner.h"
 
+#include <chrono>
 #include <stdexcept>
 
 #include "commands.h"
@@ -14,8 +15,8 @@ SessionRunner::SessionRunner(RunnerOptions options) : options_(std::move(options
 SessionRunner::~SessionRunner() = default;
 
 void SessionRunner::newHost() {
-    host_ = std::make_unique<host::HostApp>(
-        host::HostOptions{.profileDir = options_.profileDir, .majorVersion = majorVersion_});
+    host_ = std::make_unique<host::HostApp>(host::HostOptions{
+        .profileDir = options_.profileDir, .majorVersion = majorVersion_, .web = options_.web});
 }
 
 void SessionRunner::run(const Session& session) {
@@ -121,6 +122,13 @@ void SessionRunner::execute(const std::vector<std::string>& words) {
         newHost();
         for (const auto& module : modules) loadModule(module);
         host_->startUp();
+    } else if (verb == "wait") {
+        // Longer than any web request of the kit may take, so a request always ends in time.
+        constexpr std::chrono::seconds limit{40};
+        if (!host_->waitForPendingWork(limit)) {
+            throw std::runtime_error("work of a module was still pending after " +
+                                     std::to_string(limit.count()) + " seconds");
+        }
     } else if (verb == "answer") {
         host_->ui().prepareAnswer(words[1]);
     } else if (verb == "new") {

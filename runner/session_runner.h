@@ -15,6 +15,7 @@ struct RunnerOptions {
     std::filesystem::path module;      // the module that "load" loads
     std::filesystem::path profileDir;  // application preferences live here
     std::filesystem::path scratchDir;  // copies of the module go here
+    host::WebSettings web;             // where the modules' web requests go
 };
 
 class SessionRunner {

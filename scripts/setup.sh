@@ -2,14 +2,11 @@
 # Installs what the build and the tests need, when it is missing (Debian, as root or with sudo).
 set -euo pipefail
 
-<<<<<<< HEAD
-packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev clang clang-format)
-=======
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
 
-packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev clang locales)
->>>>>>> wt-line
+packages=(g++ cmake ninja-build libgtest-dev libgmock-dev libbenchmark-dev clang clang-format
+          locales libcurl4-openssl-dev python3 openssl)
 missing=()
 for package in "${packages[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")

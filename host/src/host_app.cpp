@@ -87,6 +87,8 @@ void HostApp::shutDown() {
         }
     }
     for (auto& module : modules_) {
+        // Work a module's threads posted must never run, nor be destroyed, once its code is gone.
+        queue_.withdrawAll(module.ref);
         transcript_.add("unload " + displayName(module.ref));
     }
     modules_.clear();  // dlclose: each module's static objects go now

@@ -23,6 +23,10 @@ AppPreferences* Illustrator::appPreferences() {
     return &preferences;
 }
 
+bool Illustrator::openUrl(const std::string& address) const {
+    return internal::host("Illustrator::openUrl").web().openUrl(internal::pluginRef(), address);
+}
+
 int Illustrator::documentCount() const {
     return internal::host("Illustrator::documentCount").documentCount();
 }

@@ -7,6 +7,7 @@
 #include "access.h"
 #include "host_access.h"
 #include "hostapi/messages.h"
+#include "http_requests.h"
 #include "tool_dispatch.h"
 
 using namespace hdi::core;
@@ -30,12 +31,17 @@ int startup(const hostapi::InterfaceMessage& message) {
 }
 
 int shutdown() {
+    internal::cancelAllRequests();  // quitting never waits on the network
     Plugin* plugin = Plugin::instance();
-    if (plugin == nullptr) return hostapi::statusOk;
+    if (plugin == nullptr) {
+        internal::endRequests();
+        return hostapi::statusOk;
+    }
     PluginAccess::runShutdown(*plugin);
     internal::releaseAllTools();  // the kit's own clean-up: nothing stays in the toolbox
     onPluginUnloaded(plugin);
     PluginAccess::destroy(plugin);
+    internal::endRequests();
     internal::forgetHost();
     return hostapi::statusOk;
 }
@@ -46,6 +52,8 @@ int notify(const hostapi::NotifierMessage& message) {
     if (message.notifier == hostapi::notifierAppStarted) {
         PluginAccess::runPostStartup(*plugin);
     } else if (message.notifier == hostapi::notifierAppShutdown) {
+        // The host is quitting: no answer may reach the plug-in from here on.
+        internal::cancelAllRequests();
         PluginAccess::runPreShutdown(*plugin);
         // The kit's dialogs would lose their windows here; it has none of its own yet.
     }

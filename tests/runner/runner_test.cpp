@@ -74,6 +74,24 @@ TEST(Runner, AnOptionWithoutItsValueShowsTheUsage) {
     }
 }
 
+TEST(Runner, WaitReturnsOnceNoWorkIsPendingAndTakesNoWords) {
+    TempFolder folder;
+    const auto file = folder.path() / "wait.session";
+    std::ofstream(file) << "load\nstart\nwait\nquit\nwait\n";
+    const auto ok = runCommand(runner() + " " + file.string() +
+                               " --map-address https://update.morvane.example https://127.0.0.1:1");
+    EXPECT_EQ(ok.status, 0) << ok.errors;
+    std::ofstream(file) << "load\nwait 5\n";
+    const auto wrong = runCommand(runner() + " " + file.string());
+    EXPECT_NE(wrong.errors.find("wait.session:2: usage: wait"), std::string::npos) << wrong.errors;
+}
+
+TEST(Runner, AnAddressMappingNeedsAPrefixAndItsReplacement) {
+    const auto result = runCommand(runner() + " --map-address https://update.morvane.example");
+    EXPECT_EQ(result.status, 2);
+    EXPECT_NE(result.errors.find("--map-address PREFIX REPLACEMENT"), std::string::npos);
+}
+
 struct FailingSession {
     const char* file;
     const char* message;

@@ -3,6 +3,7 @@
 // with it. Every check that fires stops the session with a HostFailure naming the rule.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -13,10 +14,12 @@
 
 #include "host/app_preferences_store.h"
 #include "host/documents.h"
+#include "host/main_thread_queue.h"
 #include "host/module.h"
 #include "host/toolbox.h"
 #include "host/transcript.h"
 #include "host/ui_agent.h"
+#include "host/web.h"
 #include "hostapi/host.h"
 #include "hostapi/messages.h"
 
@@ -25,6 +28,7 @@ namespace host {
 struct HostOptions {
     std::filesystem::path profileDir;  // where application preferences are kept
     int majorVersion = 23;
+    WebSettings web = {};  // where web requests go, and whom they trust
 };
 
 class HostApp final : public hostapi::Host {
@@ -45,6 +49,12 @@ class HostApp final : public hostapi::Host {
     // Not while the mouse button is down (HostFailure).
     void shutDown();
     bool started() const { return started_; }
+    // One turn of the host's loop: runs the work that modules' threads have posted by now.
+    // Returns how many pieces ran.
+    std::size_t pumpMainThreadQueue();
+    // Turns the loop until no module has work pending, or the time is up; false when work is
+    // still pending then.
+    bool waitForPendingWork(std::chrono::milliseconds limit);
 
     // While the mouse button is down the user cannot choose a tool, open a document or quit
     // (shutDown): each throws HostFailure.
@@ -62,6 +72,7 @@ class HostApp final : public hostapi::Host {
     const Documents& documents() const { return documents_; }
     const Toolbox& toolbox() const { return toolbox_; }
     UiAgent& ui() { return ui_; }
+    MainThreadQueue& queue() { return queue_; }
     AppPreferencesStore& preferences() { return preferences_; }
     const Transcript& transcriptLog() const { return transcript_; }
     const std::vector<std::string>& transcript() const { return transcript_.lines(); }
@@ -75,6 +86,8 @@ class HostApp final : public hostapi::Host {
     int bitness() const override { return 64; }
     void setPluginName(hostapi::PluginRef plugin, const std::string& name) override;
     std::string profileFolder() const override;
+    hostapi::MainThreadQueueSuite& mainThreadQueue() override { return queue_; }
+    hostapi::WebSuite& web() override { return web_; }
     bool getIntegerPreference(const std::string& prefix, const std::string& key,
                               std::int32_t& value) override;
     bool putIntegerPreference(const std::string& prefix, const std::string& key,
@@ -151,6 +164,8 @@ class HostApp final : public hostapi::Host {
     HostOptions options_;
     Transcript transcript_;
     UiAgent ui_{transcript_};
+    MainThreadQueue queue_;
+    Web web_{transcript_, options_.web};
     AppPreferencesStore preferences_;
     Toolbox toolbox_;
     Documents documents_;

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "hostapi/queue_suite.h"
 #include "hostapi/types.h"
+#include "hostapi/web_suite.h"
 
 namespace hostapi {
 
@@ -31,6 +33,10 @@ class Host {
     // The folder of the user's profile, made when missing: a module keeps its own files below it,
     // as it would in the user's local application-data folder.
     virtual std::string profileFolder() const = 0;
+
+    // --- Suites ----------------------------------------------------------------------------------
+    virtual MainThreadQueueSuite& mainThreadQueue() = 0;
+    virtual WebSuite& web() = 0;
 
     // --- Application preferences: integers under (prefix, key), kept from one start to the next.
     // False when nothing is stored under the pair; value is then left as it was.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 namespace hdi::core {
 
@@ -19,6 +20,8 @@ class Illustrator {
     // The current document as a new wrapper owned by the caller; null when none is open.
     std::unique_ptr<CurrentDocument> currentDocument() const;
     int documentCount() const;
+    // Opens the address in the user's web browser through the host; false when it could not.
+    bool openUrl(const std::string& address) const;
 
   private:
     Illustrator() = default;

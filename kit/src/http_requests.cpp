@@ -1,0 +1,99 @@
+#include "http_requests.h"
+
+#include <map>
+#include <system_error>
+
+#include "host_access.h"
+
+namespace hdi::core::internal {
+namespace {
+
+// Main thread only, like every other kit state.
+std::map<hostapi::WorkTicket, std::shared_ptr<RequestState>> inFlight;
+bool shuttingDown = false;
+
+void deliver(hostapi::WorkTicket ticket) {
+    const auto entry = inFlight.find(ticket);
+    if (entry == inFlight.end() || shuttingDown) return;
+    // The kit's own reference: the caller may destroy the request inside its callback.
+    const std::shared_ptr<RequestState> state = entry->second;
+    inFlight.erase(entry);
+    state->worker.join();  // it has posted: it is ending
+    state->transfer.reset();
+    state->delivered = true;
+    const auto& callback = state->outcome.answered ? state->onResponse : state->onError;
+    try {
+        if (callback) callback->execute();
+    } catch (...) {
+        // Nothing may cross into the host; a failure inside the callback ends it, as for messages.
+    }
+}
+
+void postOutcome(hostapi::MainThreadQueueSuite& queue, hostapi::WorkTicket ticket) {
+    queue.post(ticket, [ticket] { deliver(ticket); });
+}
+
+void stop(RequestState& state) {
+    if (state.transfer) state.transfer->cancel();
+}
+
+void retire(RequestState& state) {
+    if (state.worker.joinable()) state.worker.join();
+    state.transfer.reset();
+    state.queue->withdraw(state.ticket);
+}
+
+}  // namespace
+
+bool startRequest(const std::shared_ptr<RequestState>& state) {
+    if (state->started || shuttingDown) return false;
+    auto& host = internal::host("InternetGET::start");
+    const TransferSettings settings{host.web().requestAddress(state->address),
+                                    host.web().trustedCertificatesFile()};
+    state->queue = &host.mainThreadQueue();
+    state->ticket = state->queue->expectWork(pluginRef());
+    state->started = true;
+    inFlight[state->ticket] = state;
+    try {
+        initialiseHttp();
+        state->transfer = std::make_unique<HttpTransfer>(settings);
+        state->worker = std::thread([raw = state.get()] {
+            raw->outcome = raw->transfer->run();
+            postOutcome(*raw->queue, raw->ticket);
+        });
+    } catch (const std::exception& problem) {
+        // Still exactly one callback: the error, at the host's next turn.
+        state->transfer.reset();
+        state->outcome = failure(problem.what());
+        postOutcome(*state->queue, state->ticket);
+    }
+    return true;
+}
+
+void cancelRequest(RequestState& state) {
+    const auto entry = inFlight.find(state.ticket);
+    if (!state.started || entry == inFlight.end()) return;
+    stop(state);
+    retire(state);
+    inFlight.erase(entry);
+}
+
+std::size_t requestsInFlight() {
+    return inFlight.size();
+}
+
+void cancelAllRequests() {
+    shuttingDown = true;
+    // Wake every transfer first, so the workers end side by side rather than one after another.
+    for (auto& [ticket, state] : inFlight) stop(*state);
+    for (auto& [ticket, state] : inFlight) retire(*state);
+    inFlight.clear();
+}
+
+void endRequests() {
+    cancelAllRequests();
+    releaseHttp();
+    shuttingDown = false;
+}
+
+}  // namespace hdi::core::internal

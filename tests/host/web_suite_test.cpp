@@ -1,0 +1,78 @@
+// The host's web suite: what the browser opens goes into the transcript, and a test configuration
+// sends requests for an address prefix elsewhere.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "hdi/core/illustrator.h"
+#include "host/host_app.h"
+#include "support/kit_scope.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+host::HostOptions mapped(const std::filesystem::path& profile) {
+    host::HostOptions options{.profileDir = profile};
+    options.web.addressMappings = {
+        {"https://update.morvane.example/check", "https://127.0.0.1:9/c"},
+        {"https://update.morvane.example", "https://127.0.0.1:8"},
+        {"https://", "https://127.0.0.1:7/"}};
+    return options;
+}
+
+TEST(WebSuite, TheFirstMappingWhosePrefixStartsTheAddressApplies) {
+    TempFolder folder;
+    host::HostApp app(mapped(folder.path()));
+    struct Case {
+        const char* address;
+        const char* target;
+    };
+    for (const Case& each : {
+             Case{"https://update.morvane.example/check?p=TRVL", "https://127.0.0.1:9/c?p=TRVL"},
+             Case{"https://update.morvane.example/other", "https://127.0.0.1:8/other"},
+             Case{"https://update.morvane.example", "https://127.0.0.1:8"},
+             Case{"https://www.morvane.example/", "https://127.0.0.1:7/www.morvane.example/"},
+             Case{"http://www.morvane.example/", "http://www.morvane.example/"},
+             Case{"HTTPS://update.morvane.example/", "HTTPS://update.morvane.example/"},
+         }) {
+        EXPECT_EQ(app.web().requestAddress(each.address), each.target) << each.address;
+    }
+}
+
+TEST(WebSuite, OpenUrlWritesTheAddressInTheTranscript) {
+    TempFolder folder;
+    host::HostApp app(host::HostOptions{.profileDir = folder.path()});
+    host::HostApp mapping(mapped(folder.path() / "mapped"));
+    {
+        KitScope scope(app);
+        EXPECT_TRUE(hdi::core::Illustrator::instance()->openUrl("https://www.morvane.example/"));
+        EXPECT_FALSE(hdi::core::Illustrator::instance()->openUrl(""));
+    }
+    {
+        KitScope scope(mapping);
+        hdi::core::Illustrator::instance()->openUrl("http://download.morvane.example/a.zip");
+        hdi::core::Illustrator::instance()->openUrl("https://download.morvane.example/a.zip");
+    }
+    EXPECT_EQ(app.transcript().back(), "browser opens https://www.morvane.example/");
+    EXPECT_EQ(std::count_if(app.transcript().begin(), app.transcript().end(),
+                            [](const std::string& line) { return line.starts_with("browser"); }),
+              1);  // an empty address opens nothing
+    const auto& lines = mapping.transcript();
+    ASSERT_GE(lines.size(), 2u);
+    EXPECT_EQ(lines[lines.size() - 2], "browser opens http://download.morvane.example/a.zip");
+    EXPECT_EQ(lines.back(),
+              "browser opens https://download.morvane.example/a.zip (at "
+              "https://127.0.0.1:7/download.morvane.example/a.zip)");
+}
+
+TEST(WebSuite, OnlyTheTestConfigurationNamesCertificatesToTrust) {
+    TempFolder folder;
+    host::HostApp plain(host::HostOptions{.profileDir = folder.path()});
+    EXPECT_EQ(plain.web().trustedCertificatesFile(), "");
+    host::HostOptions options{.profileDir = folder.path()};
+    options.web.trustedCertificatesFile = folder.path() / "ca.pem";
+    host::HostApp testing(options);
+    EXPECT_EQ(testing.web().trustedCertificatesFile(), (folder.path() / "ca.pem").string());
+}
+
+}  // namespace
