@@ -137,4 +137,18 @@ TEST_F(MoverTool, ShowsTheGuideLineFromTheSecondDragOnAndNeverAfterTheRelease) {
     EXPECT_EQ(host.app().currentCursor(), 230);
 }
 
+// With no document open there is nothing to move; the gesture still runs through.
+TEST(MoverToolWithoutADocument, AGestureMovesNothingAndFailsNothing) {
+    ModuleHost host;
+    host.loadLinked();
+    host.app().startUp();
+    host.app().selectTool("Dunmaro");
+    host.app().mouseDown({0, 0});
+    host.app().mouseDrag({50, 0});
+    host.app().mouseUp({50, 0});
+    EXPECT_EQ(host.app().lastStatus(), hostapi::statusOk);
+    EXPECT_EQ(host.app().documents().documentCount(), 0);
+    host.app().shutDown();
+}
+
 }  // namespace
