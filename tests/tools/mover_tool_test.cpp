@@ -53,6 +53,7 @@ TEST_F(MoverTool, MovesWholeObjectsAndOnlyTheSelectedAnchorsOfAPartlySelectedPat
         {corner(100, 100), corner(150, 100), {{200, 100}, {190, 90}, {210, 110}, false}}, false);
     const auto partial = host.addPolyline({{300, 300}, {350, 300}});
     host.documents().selectArt(rectangle, true);
+    host.documents().setSegmentSelection(open, 0, hostapi::selectedAnchor);
     host.documents().setSegmentSelection(open, 2, hostapi::selectedAnchor);
     // Only control points of this one, not its anchors: it stays.
     host.documents().setSegmentSelection(partial, 0, hostapi::selectedIn | hostapi::selectedOut);
@@ -63,7 +64,7 @@ TEST_F(MoverTool, MovesWholeObjectsAndOnlyTheSelectedAnchorsOfAPartlySelectedPat
 
     expectNear(host.anchors(rectangle)[0], {30, 40}, 1e-12);
     const auto points = host.documents().segments(open, 0, 3);
-    expectNear(points[0].anchor, {100, 100}, 0);
+    expectNear(points[0].anchor, {130, 140}, 1e-12);
     expectNear(points[1].anchor, {150, 100}, 0);
     expectNear(points[2].anchor, {230, 140}, 1e-12);
     expectNear(points[2].in, {220, 130}, 1e-12);
