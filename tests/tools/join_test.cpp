@@ -187,6 +187,17 @@ TEST_F(JoinTest, TheTurnTakesTheDirectionAtTheEndThatMeets) {
     const ArtHandle leavingLast = line({{100, 100}, fromLast});
     EXPECT_EQ(junctionTurn(a, leavingFirst, JoinEnds::firstFirst), 89);  // 90.5 + 180 - 0
     EXPECT_EQ(junctionTurn(a, leavingLast, JoinEnds::lastFirst), 59);    // -30.5 + 90
+
+    // A curve that starts heading 90 and ends heading -90.
+    const hostapi::Point p0{0, 200}, p1{100, 200};
+    const ArtHandle arch =
+        app.documents().addPath(app.documents().currentLayerGroup(document),
+                                {{p0, p0, {0, 150}, true}, {p1, {100, 150}, p1, true}}, false,
+                                app.documents().defaultStyle());
+    ArtboardPoint fromStart(0, 200);
+    fromStart.move(50, Angle(10.5, Angle::Unit::degrees));
+    const ArtHandle leavingStart = line({{0, 200}, fromStart});
+    EXPECT_EQ(junctionTurn(arch, leavingStart, JoinEnds::firstFirst), 100);  // 10.5 + 180 - 90
 }
 
 TEST_F(JoinTest, ACodeThatNamesNoJunctionTurnsBy0) {
@@ -217,6 +228,8 @@ TEST_F(JoinTest, JunctionPointDroppedOnlyWhenBothRunStraightOnExactly) {
         // Euclidean 0.5 merges, but 0.5 along x is not strictly within 0.5: not collinear.
         {"exactly tolerance apart", {{100.5, 0}, {200, 0}}, 4},
         {"nearer than tolerance", {{100.4, 0}, {200, 0}}, 3},
+        // Only B's first segment counts.
+        {"B bends after running straight on", {{100, 0}, {200, 0}, {200, 100}}, 4},
     };
     for (const auto& c : cases) {
         ArtHandle a = line({{0, 0}, {50, 0}, {100, 0}});

@@ -62,6 +62,15 @@ TEST_F(LineTool, StartsOnTheAnchorOrSegmentNearTheClickOrAtTheClick) {
     }
 }
 
+TEST_F(LineTool, ChoosingItShowsTheCrosshair) {
+    EXPECT_EQ(host.app().currentCursor(), 20);
+    host.choose("Dunmaro");
+    host.app().trackCursor({10, 10});
+    ASSERT_EQ(host.app().currentCursor(), 230);
+    host.choose("Orthavel");
+    EXPECT_EQ(host.app().currentCursor(), 20);
+}
+
 TEST_F(LineTool, ADragIsHeldToTheNearestAxisKeepingItsLength) {
     host.gesture({{100, 300}, {150, 290}, {190, 280}, {190, 280}});
     const auto line = host.paths().back();

@@ -51,6 +51,7 @@ TEST_F(MoverTool, MovesWholeObjectsAndOnlyTheSelectedAnchorsOfAPartlySelectedPat
         {corner(100, 100), corner(150, 100), {{200, 100}, {190, 90}, {210, 110}, false}}, false);
     const auto partial = host.addPolyline({{300, 300}, {350, 300}});
     host.documents().selectArt(rectangle, true);
+    host.documents().setSegmentSelection(open, 0, hostapi::selectedAnchor);
     host.documents().setSegmentSelection(open, 2, hostapi::selectedAnchor);
     // Only control points of this one, not its anchors: it stays.
     host.documents().setSegmentSelection(partial, 0, hostapi::selectedIn | hostapi::selectedOut);
@@ -61,7 +62,7 @@ TEST_F(MoverTool, MovesWholeObjectsAndOnlyTheSelectedAnchorsOfAPartlySelectedPat
 
     EXPECT_TRUE(isNear(host.anchors(rectangle)[0], {30, 40}, 1e-12));
     const auto points = host.documents().segments(open, 0, 3);
-    EXPECT_TRUE(isNear(points[0].anchor, {100, 100}, 0));
+    EXPECT_TRUE(isNear(points[0].anchor, {130, 140}, 1e-12));
     EXPECT_TRUE(isNear(points[1].anchor, {150, 100}, 0));
     EXPECT_TRUE(isNear(points[2].anchor, {230, 140}, 1e-12));
     EXPECT_TRUE(isNear(points[2].in, {220, 130}, 1e-12));
@@ -149,6 +150,20 @@ TEST_F(MoverTool, ShowsTheGuideLineFromTheSecondDragOnAndNeverAfterTheRelease) {
     EXPECT_EQ(host.app().currentCursor(), 20);
     host.app().trackCursor({210, 100});
     EXPECT_EQ(host.app().currentCursor(), 230);
+}
+
+// With no document open there is nothing to move; the gesture still runs through.
+TEST(MoverToolWithoutADocument, AGestureMovesNothingAndFailsNothing) {
+    ModuleHost host;
+    host.loadLinked();
+    host.app().startUp();
+    host.app().selectTool("Dunmaro");
+    host.app().mouseDown({0, 0});
+    host.app().mouseDrag({50, 0});
+    host.app().mouseUp({50, 0});
+    EXPECT_EQ(host.app().lastStatus(), hostapi::statusOk);
+    EXPECT_EQ(host.app().documents().documentCount(), 0);
+    host.app().shutDown();
 }
 
 }  // namespace
