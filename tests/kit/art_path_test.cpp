@@ -171,7 +171,7 @@ TEST_F(ArtPathTest, DisposedArtIsGoneAndItsHandleIsMisuse) {
     const ArtHandle handle = line.hostHandle();
     line.dispose();
     EXPECT_EQ(line.hostHandle(), 0u);
-    EXPECT_FALSE(app.artExists(handle));
+    EXPECT_FALSE(app.documents().artExists(handle));
     EXPECT_THROW(Art(handle).artType(), hostapi::Misuse);
 }
 
