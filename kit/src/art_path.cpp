@@ -124,20 +124,20 @@ bool ArtPath::allSegmentsSelected() const {
     return internal::paths("ArtPath::allSegmentsSelected").allSegmentsSelected(handle_);
 }
 
-int ArtPath::segmentSelection(std::int16_t index) const {
+SegmentSelectionCode ArtPath::segmentSelection(std::int16_t index) const {
     const int bits = internal::paths("ArtPath::segmentSelection").segmentSelection(handle_, index);
     if ((bits & hostapi::selectedAnchor) != 0) {
-        return segmentSelectedAnchor;
+        return SegmentSelectionCode::anchor;
     }
     const bool in = (bits & hostapi::selectedIn) != 0;
     const bool out = (bits & hostapi::selectedOut) != 0;
     if (in && out) {
-        return segmentSelectedInAndOut;
+        return SegmentSelectionCode::inAndOut;
     }
     if (in) {
-        return segmentSelectedIn;
+        return SegmentSelectionCode::in;
     }
-    return out ? segmentSelectedOut : segmentSelectedNone;
+    return out ? SegmentSelectionCode::out : SegmentSelectionCode::none;
 }
 
 std::vector<ArtboardSegPoint> ArtPath::selectedSegments() const {

@@ -105,13 +105,13 @@ std::unique_ptr<HitData> hitAt(ArtboardPoint location, int request, double toler
     auto& documents = internal::documents("Tool::hitTest");
     const hostapi::DocumentHandle document = documents.currentDocument();
     if (document == 0) {
-        return std::make_unique<HitData>(NoHitType, 0, std::int16_t{-1}, location);
+        return std::make_unique<HitData>(HitType::none, 0, std::int16_t{-1}, location);
     }
     const hostapi::HitResult hit =
         documents.hitTest(document, internal::toHost(location), request, tolerance);
-    HitType type = NoHitType;
-    if (hit.kind == hostapi::HitKind::anchor) type = AnchorPointHitType;
-    if (hit.kind == hostapi::HitKind::segment) type = SegmentHitType;
+    HitType type = HitType::none;
+    if (hit.kind == hostapi::HitKind::anchor) type = HitType::anchorPoint;
+    if (hit.kind == hostapi::HitKind::segment) type = HitType::segment;
     return std::make_unique<HitData>(type, hit.art, hit.segmentIndex,
                                      internal::fromHost(hit.point));
 }

@@ -93,7 +93,7 @@ TEST_F(ArtPathTest, SegmentSelectionCodes) {
     } cases[] = {{0, 0}, {1, 7}, {3, 7}, {7, 7}, {2, 2}, {4, 4}, {6, 6}};
     for (const auto& c : cases) {
         app.documents().setSegmentSelection(handle, 1, c.bits);
-        EXPECT_EQ(ArtPath(handle).segmentSelection(1), c.code) << c.bits;
+        EXPECT_EQ(static_cast<int>(ArtPath(handle).segmentSelection(1)), c.code) << c.bits;
     }
 }
 
