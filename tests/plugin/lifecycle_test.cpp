@@ -124,4 +124,21 @@ TEST(PluginLifecycle, AMessageWithoutItsTextsIsAnErrorAndReported) {
     host.app().shutDown();
 }
 
+// A host without an application suite has no log: the failure still comes back as an error status.
+TEST(PluginLifecycle, AFailureWithNowhereToLogItIsStillAnError) {
+    ModuleHost host;
+    const auto plugin = host.loadLinked();
+    host.app().startUp();
+    const hostapi::Suites none;
+    hostapi::ToolMessage message;
+    message.header = {&none, plugin};
+    message.tool = host.app().toolbox().tools().front().handle;
+    const auto lines = host.app().transcript().size();
+    EXPECT_EQ(PluginMain(hostapi::callerTool, hostapi::selectorMouseUp, &message),
+              hostapi::statusGeneralError);
+    EXPECT_EQ(host.app().transcript().size(), lines);
+    theGlobals.active = false;
+    host.app().shutDown();
+}
+
 }  // namespace
