@@ -12,8 +12,9 @@ bool storable(const std::string& text) {
 }
 }  // namespace
 
-AppPreferencesStore::AppPreferencesStore(std::filesystem::path profileFolder)
-    : folder_(std::move(profileFolder)) {
+AppPreferencesStore::AppPreferencesStore(std::filesystem::path profileFolder,
+                                         Transcript* transcript)
+    : folder_(std::move(profileFolder)), transcript_(transcript) {
     std::ifstream in(file());
     if (!in) return;  // nothing stored yet
     std::string line;
@@ -60,6 +61,24 @@ bool AppPreferencesStore::put(const std::string& prefix, const std::string& key,
         return false;
     }
     return true;
+}
+
+bool AppPreferencesStore::getIntegerPreference(const std::string& prefix, const std::string& key,
+                                               std::int32_t& value) {
+    const auto stored = get(prefix, key);
+    if (!stored) return false;
+    value = *stored;
+    return true;
+}
+
+bool AppPreferencesStore::putIntegerPreference(const std::string& prefix, const std::string& key,
+                                               std::int32_t value) {
+    const bool kept = put(prefix, key, value);
+    if (transcript_ != nullptr) {
+        transcript_->add("preference " + prefix + " " + key + " = " + std::to_string(value) +
+                         (kept ? "" : " (not kept)"));
+    }
+    return kept;
 }
 
 }  // namespace host

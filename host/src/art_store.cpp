@@ -17,26 +17,28 @@ const Node* ArtStore::find(ArtHandle art) const {
 
 const Node& ArtStore::art(std::string_view op, ArtHandle art) const {
     const Node* node = find(art);
-    if (node == nullptr) misuse(op, "art " + std::to_string(art) + " names no art");
+    if (node == nullptr) reportMisuse(op, "art " + std::to_string(art) + " names no art");
     return *node;
 }
 
 const Node& ArtStore::path(std::string_view op, ArtHandle path) const {
     const Node& node = art(op, path);
-    if (node.kind != ArtKind::path) misuse(op, "art " + std::to_string(path) + " is not a path");
+    if (node.kind != ArtKind::path)
+        reportMisuse(op, "art " + std::to_string(path) + " is not a path");
     return node;
 }
 
 const Node& ArtStore::group(std::string_view op, ArtHandle group) const {
     const Node& node = art(op, group);
-    if (node.kind != ArtKind::group) misuse(op, "art " + std::to_string(group) + " is not a group");
+    if (node.kind != ArtKind::group)
+        reportMisuse(op, "art " + std::to_string(group) + " is not a group");
     return node;
 }
 
 const DocumentState& ArtStore::document(std::string_view op, DocumentHandle document) const {
     auto it = documents_.find(document);
     if (it == documents_.end()) {
-        misuse(op, "document " + std::to_string(document) + " names no open document");
+        reportMisuse(op, "document " + std::to_string(document) + " names no open document");
     }
     return it->second;
 }
@@ -44,7 +46,7 @@ const DocumentState& ArtStore::document(std::string_view op, DocumentHandle docu
 Node& ArtStore::change(ArtHandle art) {
     keepArt(art);
     Node* node = art < art_.size() ? art_[art].get() : nullptr;
-    if (node == nullptr) misuse("change", "art " + std::to_string(art) + " names no art");
+    if (node == nullptr) reportMisuse("change", "art " + std::to_string(art) + " names no art");
     return *node;
 }
 
@@ -131,7 +133,7 @@ void ArtStore::resumeRecording() {
 }
 
 void ArtStore::startRecording() {
-    if (recording_) misuse("startRecording", "a recording is already running");
+    if (recording_) reportMisuse("startRecording", "a recording is already running");
     recording_ = true;
     paused_ = false;
 }

@@ -25,8 +25,8 @@ Slot slotFor(const ArtStore& store, std::string_view op, PaintOrder order, ArtHa
         case PaintOrder::above:
         case PaintOrder::below: {
             if (ref.parent == 0) {
-                misuse(op, "art " + std::to_string(reference) +
-                               " is a layer's group: nothing goes above or below it");
+                reportMisuse(op, "art " + std::to_string(reference) +
+                                     " is a layer's group: nothing goes above or below it");
             }
             const std::size_t at = positionIn(*store.find(ref.parent), reference);
             return {ref.parent, order == PaintOrder::above ? at + 1 : at};
@@ -34,12 +34,12 @@ Slot slotFor(const ArtStore& store, std::string_view op, PaintOrder order, ArtHa
         case PaintOrder::insideOnTop:
         case PaintOrder::insideOnBottom:
             if (ref.kind != hostapi::ArtKind::group) {
-                misuse(op, "art " + std::to_string(reference) +
-                               " is not a group: nothing goes inside it");
+                reportMisuse(op, "art " + std::to_string(reference) +
+                                     " is not a group: nothing goes inside it");
             }
             return {reference, order == PaintOrder::insideOnTop ? ref.children.size() : 0};
     }
-    misuse(op, "paint order " + std::to_string(static_cast<int>(order)) + " is unknown");
+    reportMisuse(op, "paint order " + std::to_string(static_cast<int>(order)) + " is unknown");
 }
 
 void link(ArtStore& store, ArtHandle art, Slot slot) {

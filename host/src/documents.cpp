@@ -74,18 +74,20 @@ int Documents::documentCount() const {
 }
 
 double Documents::viewZoom(DocumentHandle document) const {
-    return store_->document("viewZoom", document).zoom;
+    return store_->document("DocumentSuite::viewZoom", document).zoom;
 }
 
 ArtHandle Documents::currentLayerGroup(DocumentHandle document) const {
-    const detail::DocumentState& state = store_->document("currentLayerGroup", document);
+    const detail::DocumentState& state =
+        store_->document("DocumentSuite::currentLayerGroup", document);
     return state.layers[state.currentLayer].group;
 }
 
 DocumentHandle Documents::newDocument(double width, double height) {
     detail::checkFinite("newDocument", "width", width);
     detail::checkFinite("newDocument", "height", height);
-    if (width <= 0 || height <= 0) detail::misuse("newDocument", "width and height must be > 0");
+    if (width <= 0 || height <= 0)
+        detail::reportMisuse("newDocument", "width and height must be > 0");
     detail::DocumentState state;
     state.width = width;
     state.height = height;
@@ -103,8 +105,8 @@ void Documents::setZoom(DocumentHandle document, double zoom) {
     if (!(zoom >= minZoom && zoom <= maxZoom)) {
         char text[32];
         const auto end = std::to_chars(text, text + sizeof text, zoom).ptr;
-        detail::misuse("setZoom", "zoom " + std::string(text, end) +
-                                      " lies outside the range a host offers, 1/32 to 640");
+        detail::reportMisuse("setZoom", "zoom " + std::string(text, end) +
+                                            " lies outside the range a host offers, 1/32 to 640");
     }
     store_->changeDocument(document).zoom = zoom;
 }
@@ -122,10 +124,10 @@ ArtHandle Documents::addLayer(DocumentHandle document, const std::string& name) 
 
 ArtHandle Documents::newArt(ArtKind kind, PaintOrder order, ArtHandle reference) {
     if (kind != ArtKind::group && kind != ArtKind::path && kind != ArtKind::placed) {
-        detail::misuse("newArt",
-                       "art kind " + std::to_string(static_cast<int>(kind)) + " is unknown");
+        detail::reportMisuse("ArtSuite::newArt",
+                             "art kind " + std::to_string(static_cast<int>(kind)) + " is unknown");
     }
-    const detail::Slot slot = detail::slotFor(*store_, "newArt", order, reference);
+    const detail::Slot slot = detail::slotFor(*store_, "ArtSuite::newArt", order, reference);
     Node node = newNode(kind, store_->find(reference)->document);
     if (kind == ArtKind::path) node.style = defaultStyle();
     const ArtHandle art = store_->create(std::move(node));
@@ -135,17 +137,18 @@ ArtHandle Documents::newArt(ArtKind kind, PaintOrder order, ArtHandle reference)
 
 ArtHandle Documents::newPath(DocumentHandle document,
                              const std::vector<hostapi::SegPoint>& points) {
-    const detail::DocumentState& state = store_->document("newPath", document);
-    detail::checkPoints("newPath", points);
+    const detail::DocumentState& state = store_->document("ArtSuite::newPath", document);
+    detail::checkPoints("ArtSuite::newPath", points);
     // Above all other art: on top of the topmost layer, whichever layer is current.
     return addPath(state.layers.back().group, points, false, defaultStyle());
 }
 
 void Documents::disposeArt(ArtHandle art) {
-    const Node& node = store_->art("disposeArt", art);
+    const Node& node = store_->art("ArtSuite::disposeArt", art);
     if (node.parent == 0) {
-        detail::misuse("disposeArt", "art " + std::to_string(art) +
-                                         " is a layer's group: only its layer can remove it");
+        detail::reportMisuse(
+            "ArtSuite::disposeArt",
+            "art " + std::to_string(art) + " is a layer's group: only its layer can remove it");
     }
     detail::unlink(*store_, art);
     detail::eraseTree(*store_, art);
@@ -156,34 +159,37 @@ bool Documents::artExists(ArtHandle art) const {
 }
 
 ArtKind Documents::artKind(ArtHandle art) const {
-    return store_->art("artKind", art).kind;
+    return store_->art("ArtSuite::artKind", art).kind;
 }
 
 void Documents::translateArt(ArtHandle art, double dx, double dy) {
-    store_->art("translateArt", art);
-    detail::checkFinite("translateArt", "dx", dx);
-    detail::checkFinite("translateArt", "dy", dy);
+    store_->art("ArtSuite::translateArt", art);
+    detail::checkFinite("ArtSuite::translateArt", "dx", dx);
+    detail::checkFinite("ArtSuite::translateArt", "dy", dy);
     translateTree(*store_, art, dx, dy);
 }
 
 void Documents::reorderArt(ArtHandle art, PaintOrder order, ArtHandle reference) {
-    const Node& node = store_->art("reorderArt", art);
+    const Node& node = store_->art("ArtSuite::reorderArt", art);
     if (node.parent == 0) {
-        detail::misuse("reorderArt",
-                       "art " + std::to_string(art) + " is a layer's group: it cannot be moved");
+        detail::reportMisuse("ArtSuite::reorderArt", "art " + std::to_string(art) +
+                                                         " is a layer's group: it cannot be moved");
     }
-    const Node& ref = store_->art("reorderArt", reference);
+    const Node& ref = store_->art("ArtSuite::reorderArt", reference);
     if (ref.document != node.document) {
-        detail::misuse("reorderArt", "art " + std::to_string(art) + " and reference " +
-                                         std::to_string(reference) + " lie in different documents");
+        detail::reportMisuse("ArtSuite::reorderArt",
+                             "art " + std::to_string(art) + " and reference " +
+                                 std::to_string(reference) + " lie in different documents");
     }
     if (detail::isWithin(*store_, reference, art)) {
-        detail::misuse("reorderArt", "reference " + std::to_string(reference) + " is art " +
-                                         std::to_string(art) + " itself or lies inside it");
+        detail::reportMisuse("ArtSuite::reorderArt", "reference " + std::to_string(reference) +
+                                                         " is art " + std::to_string(art) +
+                                                         " itself or lies inside it");
     }
-    detail::slotFor(*store_, "reorderArt", order, reference);  // checks before anything changes
+    detail::slotFor(*store_, "ArtSuite::reorderArt", order,
+                    reference);  // checks before anything changes
     detail::unlink(*store_, art);
-    detail::link(*store_, art, detail::slotFor(*store_, "reorderArt", order, reference));
+    detail::link(*store_, art, detail::slotFor(*store_, "ArtSuite::reorderArt", order, reference));
 }
 
 // Fixtures.
@@ -216,7 +222,7 @@ ArtHandle Documents::addPlaced(ArtHandle parent, hostapi::Point topLeft, double 
     detail::checkFinite("addPlaced", "top", topLeft.y);
     detail::checkFinite("addPlaced", "width", width);
     detail::checkFinite("addPlaced", "height", height);
-    if (width < 0 || height < 0) detail::misuse("addPlaced", "width and height must be >= 0");
+    if (width < 0 || height < 0) detail::reportMisuse("addPlaced", "width and height must be >= 0");
     Node node = newNode(ArtKind::placed, group.document);
     node.topLeft = topLeft;
     node.width = width;

@@ -98,14 +98,16 @@ std::optional<HitResult> hitGroup(const ArtStore& store, const Node& group, Poin
 
 HitResult Documents::hitTest(hostapi::DocumentHandle document, Point location, int request,
                              double tolerancePixels) const {
-    const detail::DocumentState& state = store_->document("hitTest", document);
-    detail::checkFinite("hitTest", "location x", location.x);
-    detail::checkFinite("hitTest", "location y", location.y);
-    detail::checkFinite("hitTest", "tolerance", tolerancePixels);
-    if (tolerancePixels < 0) detail::misuse("hitTest", "tolerance must not be negative");
+    const detail::DocumentState& state = store_->document("DocumentSuite::hitTest", document);
+    detail::checkFinite("DocumentSuite::hitTest", "location x", location.x);
+    detail::checkFinite("DocumentSuite::hitTest", "location y", location.y);
+    detail::checkFinite("DocumentSuite::hitTest", "tolerance", tolerancePixels);
+    if (tolerancePixels < 0)
+        detail::reportMisuse("DocumentSuite::hitTest", "tolerance must not be negative");
     if ((request & ~(hostapi::hitAnchors | hostapi::hitSegments)) != 0) {
-        detail::misuse("hitTest", "request " + std::to_string(request) +
-                                      " asks for more than anchors (1) and segments (8)");
+        detail::reportMisuse("DocumentSuite::hitTest",
+                             "request " + std::to_string(request) +
+                                 " asks for more than anchors (1) and segments (8)");
     }
     const double tolerance = tolerancePixels / state.zoom;
     for (auto it = state.layers.rbegin(); it != state.layers.rend(); ++it) {

@@ -1,9 +1,12 @@
 // The host's loop as far as a headless host has one: running the work that modules' worker threads
 // post to the main thread.
 #include <exception>
+#include <optional>
+#include <string>
 
 #include "host/failure.h"
 #include "host/host_app.h"
+#include "misuse.h"
 
 namespace host {
 
@@ -14,21 +17,22 @@ std::size_t HostApp::pumpMainThreadQueue() {
     for (; ran < due; ++ran) {
         auto work = queue_.takePosted();
         if (!work) break;  // withdrawn by work that ran before it
-        failure_.reset();
-        try {
-            work->run();
-        } catch (const hostapi::Misuse&) {
-            // Recorded in failure_ already.
-        } catch (const std::exception& escaped) {
-            failure_ = displayName(work->plugin) +
-                       " let an error out of work it posted to the main thread: " + escaped.what();
-            transcript_.add("misuse: " + *failure_);
+        std::optional<std::string> failure;
+        {
+            detail::MisuseWatch watch(transcript_);
+            try {
+                work->run();
+            } catch (const hostapi::Misuse&) {
+                // Recorded by the watch already.
+            } catch (const std::exception& escaped) {
+                failure =
+                    displayName(work->plugin) +
+                    " let an error out of work it posted to the main thread: " + escaped.what();
+                transcript_.add("misuse: " + *failure);
+            }
+            if (!failure) failure = watch.failure();
         }
-        if (failure_) {
-            const std::string failure = *failure_;
-            failure_.reset();
-            throw HostFailure(failure);
-        }
+        if (failure) throw HostFailure(*failure);
     }
     return ran;
 }

@@ -22,10 +22,11 @@ std::int16_t countOf(const Node& path) {
 // first and count name a range inside the path's points.
 void checkRange(std::string_view op, const Node& path, int first, int count) {
     if (first < 0 || count < 0 || first + count > countOf(path)) {
-        detail::misuse(op, "points " + std::to_string(first) + " to " +
-                               std::to_string(first + count) + " (count " + std::to_string(count) +
-                               ") do not lie within the " + std::to_string(countOf(path)) +
-                               " points of path " + std::to_string(path.handle));
+        detail::reportMisuse(op, "points " + std::to_string(first) + " to " +
+                                     std::to_string(first + count) + " (count " +
+                                     std::to_string(count) + ") do not lie within the " +
+                                     std::to_string(countOf(path)) + " points of path " +
+                                     std::to_string(path.handle));
     }
 }
 
@@ -38,28 +39,29 @@ std::size_t anchorsSelected(const Node& path) {
 }  // namespace
 
 std::int16_t Documents::segmentCount(ArtHandle path) const {
-    return countOf(store_->path("segmentCount", path));
+    return countOf(store_->path("PathSuite::segmentCount", path));
 }
 
 std::vector<SegPoint> Documents::segments(ArtHandle path, std::int16_t first,
                                           std::int16_t count) const {
-    const Node& node = store_->path("segments", path);
-    checkRange("segments", node, first, count);
+    const Node& node = store_->path("PathSuite::segments", path);
+    checkRange("PathSuite::segments", node, first, count);
     return {node.points.begin() + first, node.points.begin() + first + count};
 }
 
 void Documents::setSegments(ArtHandle path, std::int16_t first,
                             const std::vector<SegPoint>& points) {
-    const Node& node = store_->path("setSegments", path);
-    detail::checkPoints("setSegments", points);
-    checkRange("setSegments", node, first, static_cast<int>(points.size()));
+    const Node& node = store_->path("PathSuite::setSegments", path);
+    detail::checkPoints("PathSuite::setSegments", points);
+    checkRange("PathSuite::setSegments", node, first, static_cast<int>(points.size()));
     std::copy(points.begin(), points.end(), store_->change(path).points.begin() + first);
 }
 
 void Documents::setSegmentCount(ArtHandle path, std::int16_t count) {
-    store_->path("setSegmentCount", path);
+    store_->path("PathSuite::setSegmentCount", path);
     if (count < 0) {
-        detail::misuse("setSegmentCount", "count " + std::to_string(count) + " is negative");
+        detail::reportMisuse("PathSuite::setSegmentCount",
+                             "count " + std::to_string(count) + " is negative");
     }
     Node& node = store_->change(path);
     node.points.resize(static_cast<std::size_t>(count));
@@ -67,14 +69,15 @@ void Documents::setSegmentCount(ArtHandle path, std::int16_t count) {
 }
 
 void Documents::deleteSegments(ArtHandle path, std::int16_t first, std::int16_t count) {
-    checkRange("deleteSegments", store_->path("deleteSegments", path), first, count);
+    checkRange("PathSuite::deleteSegments", store_->path("PathSuite::deleteSegments", path), first,
+               count);
     Node& node = store_->change(path);
     node.points.erase(node.points.begin() + first, node.points.begin() + first + count);
     node.selection.erase(node.selection.begin() + first, node.selection.begin() + first + count);
 }
 
 std::vector<SegPoint> Documents::selectedSegments(ArtHandle path) const {
-    const Node& node = store_->path("selectedSegments", path);
+    const Node& node = store_->path("PathSuite::selectedSegments", path);
     std::vector<SegPoint> selected;
     selected.reserve(anchorsSelected(node));
     for (std::size_t i = 0; i < node.points.size(); ++i) {
@@ -84,14 +87,14 @@ std::vector<SegPoint> Documents::selectedSegments(ArtHandle path) const {
 }
 
 void Documents::setSelectedSegments(ArtHandle path, const std::vector<SegPoint>& points) {
-    const Node& node = store_->path("setSelectedSegments", path);
-    detail::checkPoints("setSelectedSegments", points);
+    const Node& node = store_->path("PathSuite::setSelectedSegments", path);
+    detail::checkPoints("PathSuite::setSelectedSegments", points);
     const std::size_t selected = anchorsSelected(node);
     if (points.size() != selected) {
-        detail::misuse("setSelectedSegments",
-                       std::to_string(points.size()) + " points were given for the " +
-                           std::to_string(selected) + " selected anchors of path " +
-                           std::to_string(path));
+        detail::reportMisuse("PathSuite::setSelectedSegments",
+                             std::to_string(points.size()) + " points were given for the " +
+                                 std::to_string(selected) + " selected anchors of path " +
+                                 std::to_string(path));
     }
     if (selected == 0) return;
     Node& changed = store_->change(path);
@@ -102,16 +105,16 @@ void Documents::setSelectedSegments(ArtHandle path, const std::vector<SegPoint>&
 }
 
 bool Documents::isClosed(ArtHandle path) const {
-    return store_->path("isClosed", path).closed;
+    return store_->path("PathSuite::isClosed", path).closed;
 }
 
 void Documents::setClosed(ArtHandle path, bool closed) {
-    store_->path("setClosed", path);
+    store_->path("PathSuite::setClosed", path);
     store_->change(path).closed = closed;
 }
 
 void Documents::reversePath(ArtHandle path) {
-    store_->path("reversePath", path);
+    store_->path("PathSuite::reversePath", path);
     Node& node = store_->change(path);
     std::reverse(node.points.begin(), node.points.end());
     std::reverse(node.selection.begin(), node.selection.end());
@@ -126,11 +129,11 @@ void Documents::reversePath(ArtHandle path) {
 }
 
 hostapi::PathStyle Documents::pathStyle(ArtHandle path) const {
-    return store_->path("pathStyle", path).style;
+    return store_->path("PathSuite::pathStyle", path).style;
 }
 
 void Documents::setPathStyle(ArtHandle path, const hostapi::PathStyle& style) {
-    store_->path("setPathStyle", path);
+    store_->path("PathSuite::setPathStyle", path);
     store_->change(path).style = style;
 }
 

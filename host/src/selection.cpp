@@ -91,22 +91,23 @@ void collectSelected(const ArtStore& store, const Node& group, std::vector<ArtHa
 
 void checkIndex(std::string_view op, const Node& path, std::int16_t index) {
     if (index < 0 || static_cast<std::size_t>(index) >= path.points.size()) {
-        detail::misuse(op, "point " + std::to_string(index) + " does not lie within the " +
-                               std::to_string(path.points.size()) + " points of path " +
-                               std::to_string(path.handle));
+        detail::reportMisuse(op, "point " + std::to_string(index) + " does not lie within the " +
+                                     std::to_string(path.points.size()) + " points of path " +
+                                     std::to_string(path.handle));
     }
 }
 
 }  // namespace
 
 void Documents::deselectAll(hostapi::DocumentHandle document) {
-    for (const detail::Layer& layer : store_->document("deselectAll", document).layers) {
+    for (const detail::Layer& layer :
+         store_->document("DocumentSuite::deselectAll", document).layers) {
         select(*store_, layer.group, false);
     }
 }
 
 bool Documents::hasSelectedArt(hostapi::DocumentHandle document) const {
-    const auto& layers = store_->document("hasSelectedArt", document).layers;
+    const auto& layers = store_->document("DocumentSuite::hasSelectedArt", document).layers;
     return std::any_of(layers.begin(), layers.end(), [&](const detail::Layer& layer) {
         return anySelected(*store_, *store_->find(layer.group));
     });
@@ -115,36 +116,38 @@ bool Documents::hasSelectedArt(hostapi::DocumentHandle document) const {
 std::vector<ArtHandle> Documents::selectedArt(hostapi::DocumentHandle document) const {
     std::vector<ArtHandle> out;
     // Layers are containers, not art a module works on: their members are listed instead.
-    for (const detail::Layer& layer : store_->document("selectedArt", document).layers) {
+    for (const detail::Layer& layer :
+         store_->document("DocumentSuite::selectedArt", document).layers) {
         collectSelected(*store_, *store_->find(layer.group), out);
     }
     return out;
 }
 
 void Documents::selectArt(ArtHandle art, bool selected) {
-    store_->art("selectArt", art);
+    store_->art("ArtSuite::selectArt", art);
     select(*store_, art, selected);
 }
 
 bool Documents::isArtSelected(ArtHandle art) const {
-    return anySelected(*store_, store_->art("isArtSelected", art));
+    return anySelected(*store_, store_->art("ArtSuite::isArtSelected", art));
 }
 
 int Documents::segmentSelection(ArtHandle path, std::int16_t index) const {
-    const Node& node = store_->path("segmentSelection", path);
-    checkIndex("segmentSelection", node, index);
+    const Node& node = store_->path("PathSuite::segmentSelection", path);
+    checkIndex("PathSuite::segmentSelection", node, index);
     return node.selection[static_cast<std::size_t>(index)];
 }
 
 bool Documents::allSegmentsSelected(ArtHandle path) const {
-    return whollySelected(*store_, store_->path("allSegmentsSelected", path));
+    return whollySelected(*store_, store_->path("PathSuite::allSegmentsSelected", path));
 }
 
 void Documents::setSegmentSelection(ArtHandle path, std::int16_t index, int bits) {
     checkIndex("setSegmentSelection", store_->path("setSegmentSelection", path), index);
     if (bits < 0 || bits > allBits) {
-        detail::misuse("setSegmentSelection", "bits " + std::to_string(bits) +
-                                                  " are not a set of anchor (1), in (2), out (4)");
+        detail::reportMisuse(
+            "setSegmentSelection",
+            "bits " + std::to_string(bits) + " are not a set of anchor (1), in (2), out (4)");
     }
     store_->change(path).selection[static_cast<std::size_t>(index)] =
         static_cast<std::uint8_t>(bits);

@@ -5,16 +5,16 @@
 namespace hdi::core {
 
 void showMessage(const std::string& message) {
-    internal::host("showMessage").showAlert(internal::pluginRef(), message);
+    internal::userInterface("showMessage").showAlert(internal::pluginRef(), message);
 }
 
 void showAlert(const std::string& message) {
-    internal::host("showAlert").showAlert(internal::pluginRef(), message);
+    internal::userInterface("showAlert").showAlert(internal::pluginRef(), message);
 }
 
 int askQuestion(const std::string& message, const std::string& firstButton,
                 const std::string& secondButton) {
-    const int chosen = internal::host("askQuestion")
+    const int chosen = internal::userInterface("askQuestion")
                            .askQuestion(internal::pluginRef(), message, firstButton, secondButton);
     return chosen == 1 ? firstButtonAnswer : secondButtonAnswer;
 }

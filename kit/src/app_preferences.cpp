@@ -7,7 +7,8 @@ namespace hdi::core {
 bool AppPreferences::getInteger(const std::string& prefix, const std::string& key,
                                 std::int32_t& value) const {
     std::int32_t stored = value;
-    if (!internal::host("AppPreferences::getInteger").getIntegerPreference(prefix, key, stored)) {
+    if (!internal::preferences("AppPreferences::getInteger")
+             .getIntegerPreference(prefix, key, stored)) {
         return false;
     }
     value = stored;
@@ -16,7 +17,8 @@ bool AppPreferences::getInteger(const std::string& prefix, const std::string& ke
 
 bool AppPreferences::putInteger(const std::string& prefix, const std::string& key,
                                 std::int32_t value) {
-    return internal::host("AppPreferences::putInteger").putIntegerPreference(prefix, key, value);
+    return internal::preferences("AppPreferences::putInteger")
+        .putIntegerPreference(prefix, key, value);
 }
 
 }  // namespace hdi::core

@@ -35,18 +35,18 @@ hostapi::PaintOrder toHost(PaintOrder order) {
 }  // namespace
 
 Art::Art(ArtType type, PaintOrder order, const Art* reference) {
-    hostapi::Host& host = internal::host("Art::Art");
     hostapi::PaintOrder hostOrder = toHost(order);
     hostapi::ArtHandle referenceHandle = 0;
     if (reference != nullptr) {
         referenceHandle = reference->hostHandle();
     } else {
         // "Above" or "below" nothing in particular: the top or the bottom of the current layer.
-        referenceHandle = host.currentLayerGroup(host.currentDocument());
+        const hostapi::DocumentSuite& documents = internal::documents("Art::Art");
+        referenceHandle = documents.currentLayerGroup(documents.currentDocument());
         const bool onTop = order == PaintOrder::above || order == PaintOrder::insideOnTop;
         hostOrder = onTop ? hostapi::PaintOrder::insideOnTop : hostapi::PaintOrder::insideOnBottom;
     }
-    handle_ = host.newArt(toHost(type), hostOrder, referenceHandle);
+    handle_ = internal::art("Art::Art").newArt(toHost(type), hostOrder, referenceHandle);
 }
 
 ArtPath Art::path() const {
@@ -54,7 +54,7 @@ ArtPath Art::path() const {
 }
 
 ArtType Art::artType() const {
-    switch (internal::host("Art::artType").artKind(handle_)) {
+    switch (internal::art("Art::artType").artKind(handle_)) {
         case hostapi::ArtKind::group:
             return ArtType::group;
         case hostapi::ArtKind::placed:
@@ -66,19 +66,19 @@ ArtType Art::artType() const {
 }
 
 void Art::dispose() {
-    internal::host("Art::dispose").disposeArt(handle_);
+    internal::art("Art::dispose").disposeArt(handle_);
     handle_ = 0;
 }
 
 void Art::select() {
-    internal::host("Art::select").selectArt(handle_, true);
+    internal::art("Art::select").selectArt(handle_, true);
 }
 
 void Art::moveBetween(ArtboardPoint to, ArtboardPoint from) {
     if (to == from) {
         return;
     }
-    internal::host("Art::moveBetween").translateArt(handle_, to.x - from.x, to.y - from.y);
+    internal::art("Art::moveBetween").translateArt(handle_, to.x - from.x, to.y - from.y);
 }
 
 }  // namespace hdi::core

@@ -7,7 +7,7 @@ namespace hdi::core {
 Cursor::Cursor(int builtinId) : id_(builtinId) {}
 
 void Cursor::enable() const {
-    internal::host("Cursor::enable").setCursor(internal::pluginRef(), id_);
+    internal::tools("Cursor::enable").setCursor(internal::pluginRef(), id_);
 }
 
 }  // namespace hdi::core

@@ -11,7 +11,7 @@ namespace hdi::core {
 
 std::string userAppDataPath(const std::string& name, bool create) {
     // On this platform the host's profile folder stands for the user's local application data.
-    const std::string path = internal::host("userAppDataPath").profileFolder() + "\\" + name;
+    const std::string path = internal::application("userAppDataPath").profileFolder() + "\\" + name;
     if (create && !pathExists(path)) createFolder(path, 0770);
     return path;
 }

@@ -5,33 +5,69 @@
 
 namespace hdi::core::internal {
 namespace {
-hostapi::Host* currentHost = nullptr;
+
+const hostapi::Suites* currentSuites = nullptr;
 hostapi::PluginRef currentPlugin = 0;
+
+template <typename Suite>
+Suite& lookUp(Suite* hostapi::Suites::*member, const char* who, const char* suiteName) {
+    if (currentSuites == nullptr) {
+        throw std::logic_error(std::string(who) + " was called while no host message is handled");
+    }
+    Suite* suite = currentSuites->*member;
+    if (suite == nullptr) {
+        throw std::logic_error(std::string(who) + " needs the " + suiteName +
+                               " suite, which the host does not offer");
+    }
+    return *suite;
+}
+
 }  // namespace
 
-void rememberHost(hostapi::Host* host, hostapi::PluginRef plugin) {
-    currentHost = host;
+void rememberSuites(const hostapi::Suites* suites, hostapi::PluginRef plugin) {
+    currentSuites = suites;
     currentPlugin = plugin;
 }
 
-void forgetHost() {
-    currentHost = nullptr;
+void forgetSuites() {
+    currentSuites = nullptr;
     currentPlugin = 0;
 }
 
-hostapi::Host& host(const char* who) {
-    if (currentHost == nullptr) {
-        throw std::logic_error(std::string(who) + " was called while no host message is handled");
-    }
-    return *currentHost;
+bool hasHost() {
+    return currentSuites != nullptr;
 }
 
 hostapi::PluginRef pluginRef() {
     return currentPlugin;
 }
 
-bool hasHost() {
-    return currentHost != nullptr;
+hostapi::ApplicationSuite& application(const char* who) {
+    return lookUp(&hostapi::Suites::application, who, "application");
+}
+hostapi::PreferencesSuite& preferences(const char* who) {
+    return lookUp(&hostapi::Suites::preferences, who, "preferences");
+}
+hostapi::UserInterfaceSuite& userInterface(const char* who) {
+    return lookUp(&hostapi::Suites::userInterface, who, "user interface");
+}
+hostapi::ToolSuite& tools(const char* who) {
+    return lookUp(&hostapi::Suites::tools, who, "tool");
+}
+hostapi::DocumentSuite& documents(const char* who) {
+    return lookUp(&hostapi::Suites::documents, who, "document");
+}
+hostapi::ArtSuite& art(const char* who) {
+    return lookUp(&hostapi::Suites::art, who, "art");
+}
+hostapi::PathSuite& paths(const char* who) {
+    return lookUp(&hostapi::Suites::paths, who, "path");
+}
+hostapi::MainThreadQueueSuite& mainThreadQueue(const char* who) {
+    return lookUp(&hostapi::Suites::mainThreadQueue, who, "main-thread queue");
+}
+hostapi::WebSuite& web(const char* who) {
+    return lookUp(&hostapi::Suites::web, who, "web");
 }
 
 }  // namespace hdi::core::internal

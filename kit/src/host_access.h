@@ -1,21 +1,30 @@
-// The kit's single way to the host: the interface pointer and module reference carried by the
-// message being handled. Only kit sources include this file.
+// The kit's single way to the host: the table of suites and the module reference carried by the
+// message being handled, each suite looked up there. Only kit sources include this file.
 #pragma once
 
-#include "hostapi/host.h"
+#include "hostapi/suites.h"
 #include "hostapi/types.h"
 
 namespace hdi::core::internal {
 
-// Remembered from every message PluginMain receives; the host interface outlives the module.
-void rememberHost(hostapi::Host* host, hostapi::PluginRef plugin);
+// Remembered from every message PluginMain receives; the suites outlive the module.
+void rememberSuites(const hostapi::Suites* suites, hostapi::PluginRef plugin);
 // Forgets the host when the module has been shut down.
-void forgetHost();
-
-// The host of the message being handled. Throws std::logic_error naming the caller when the kit
-// is used outside a host message (a misuse of the kit, not a host failure).
-hostapi::Host& host(const char* who);
-hostapi::PluginRef pluginRef();
+void forgetSuites();
 bool hasHost();
+hostapi::PluginRef pluginRef();
+
+// Each suite of the host of the message being handled. who names the kit operation asking. Throws
+// std::logic_error naming it when the kit is used outside a host message (a misuse of the kit,
+// not a host failure), or when the host offers no such suite.
+hostapi::ApplicationSuite& application(const char* who);
+hostapi::PreferencesSuite& preferences(const char* who);
+hostapi::UserInterfaceSuite& userInterface(const char* who);
+hostapi::ToolSuite& tools(const char* who);
+hostapi::DocumentSuite& documents(const char* who);
+hostapi::ArtSuite& art(const char* who);
+hostapi::PathSuite& paths(const char* who);
+hostapi::MainThreadQueueSuite& mainThreadQueue(const char* who);
+hostapi::WebSuite& web(const char* who);
 
 }  // namespace hdi::core::internal

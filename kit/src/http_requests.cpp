@@ -47,10 +47,10 @@ void retire(RequestState& state) {
 
 bool startRequest(const std::shared_ptr<RequestState>& state) {
     if (state->started || shuttingDown) return false;
-    auto& host = internal::host("InternetGET::start");
-    const TransferSettings settings{host.web().requestAddress(state->address),
-                                    host.web().trustedCertificatesFile()};
-    state->queue = &host.mainThreadQueue();
+    auto& web = internal::web("InternetGET::start");
+    const TransferSettings settings{web.requestAddress(state->address),
+                                    web.trustedCertificatesFile()};
+    state->queue = &internal::mainThreadQueue("InternetGET::start");
     state->ticket = state->queue->expectWork(pluginRef());
     state->started = true;
     inFlight[state->ticket] = state;

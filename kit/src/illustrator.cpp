@@ -1,6 +1,7 @@
 #include "hdi/core/illustrator.h"
 
 #include "hdi/core/app_preferences.h"
+#include "hdi/core/current_document.h"
 #include "host_access.h"
 
 namespace hdi::core {
@@ -11,11 +12,11 @@ Illustrator* Illustrator::instance() {
 }
 
 int Illustrator::majorVersion() const {
-    return internal::host("Illustrator::majorVersion").majorVersion();
+    return internal::application("Illustrator::majorVersion").majorVersion();
 }
 
 int Illustrator::bitness() const {
-    return internal::host("Illustrator::bitness").bitness();
+    return internal::application("Illustrator::bitness").bitness();
 }
 
 AppPreferences* Illustrator::appPreferences() {
@@ -24,11 +25,17 @@ AppPreferences* Illustrator::appPreferences() {
 }
 
 bool Illustrator::openUrl(const std::string& address) const {
-    return internal::host("Illustrator::openUrl").web().openUrl(internal::pluginRef(), address);
+    return internal::web("Illustrator::openUrl").openUrl(internal::pluginRef(), address);
 }
 
 int Illustrator::documentCount() const {
-    return internal::host("Illustrator::documentCount").documentCount();
+    return internal::documents("Illustrator::documentCount").documentCount();
+}
+
+std::unique_ptr<CurrentDocument> Illustrator::currentDocument() const {
+    const auto document = internal::documents("Illustrator::currentDocument").currentDocument();
+    if (document == 0) return nullptr;
+    return std::make_unique<CurrentDocument>(document);
 }
 
 }  // namespace hdi::core

@@ -5,7 +5,7 @@
 namespace hdi::core {
 
 std::uint32_t modifierKeys() {
-    return internal::host("modifierKeys").modifierKeys();
+    return internal::tools("modifierKeys").modifierKeys();
 }
 
 }  // namespace hdi::core

@@ -22,7 +22,7 @@ Plugin* Plugin::instance() {
 
 void Plugin::setName(const std::string& name) {
     name_ = name;
-    internal::host("Plugin::setName").setPluginName(hostRef_, name);
+    internal::application("Plugin::setName").setPluginName(hostRef_, name);
 }
 
 void Plugin::setStartupCallback(const Callback& callback) {

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <exception>
+#include <string>
 
 #include "access.h"
 #include "host_access.h"
@@ -18,8 +19,30 @@ bool is(const char* text, const char* wanted) {
     return std::strcmp(text, wanted) == 0;
 }
 
+// The kit's own misuse channel: what went wrong inside the module, or what the host did that the
+// kit cannot go along with, goes to the host's log, since no user sees it otherwise. Writing it
+// never throws: this runs at the module boundary.
+void report(const void* message, const std::string& text) {
+    if (message == nullptr) return;
+    const auto* header = static_cast<const hostapi::MessageHeader*>(message);
+    if (header->suites == nullptr || header->suites->application == nullptr) return;
+    try {
+        header->suites->application->log(header->plugin, "PluginMain: " + text);
+    } catch (...) {
+        // The log failed too: the error status is all the host gets.
+    }
+}
+
+std::string describe(const char* caller, const char* selector) {
+    return std::string(caller) + " / " + selector;
+}
+
 int startup(const hostapi::InterfaceMessage& message) {
-    if (Plugin::instance() != nullptr) return hostapi::statusOk;  // already started
+    if (Plugin::instance() != nullptr) {
+        // The running plug-in stays as it is; the host hears that it broke the rule.
+        report(&message, "the host sent start-up to a plug-in that is already started");
+        return hostapi::statusGeneralError;
+    }
     Plugin* plugin = PluginAccess::create(message.pluginName, message.header.plugin);
     if (!onPluginLoaded(plugin)) {
         PluginAccess::destroy(plugin);
@@ -42,7 +65,7 @@ int shutdown() {
     onPluginUnloaded(plugin);
     PluginAccess::destroy(plugin);
     internal::endRequests();
-    internal::forgetHost();
+    internal::forgetSuites();
     return hostapi::statusOk;
 }
 
@@ -62,7 +85,7 @@ int notify(const hostapi::NotifierMessage& message) {
 
 int dispatch(const char* caller, const char* selector, void* message) {
     auto* header = static_cast<hostapi::MessageHeader*>(message);
-    internal::rememberHost(header->host, header->plugin);
+    internal::rememberSuites(header->suites, header->plugin);
     if (is(caller, hostapi::callerInterface) && is(selector, hostapi::selectorStartup)) {
         return startup(*static_cast<hostapi::InterfaceMessage*>(message));
     }
@@ -82,12 +105,19 @@ int dispatch(const char* caller, const char* selector, void* message) {
 }  // namespace
 
 extern "C" int PluginMain(const char* caller, const char* selector, void* message) {
-    if (caller == nullptr || selector == nullptr) return hostapi::statusOk;
-    if (message == nullptr) return hostapi::statusGeneralError;
-    try {
-        return dispatch(caller, selector, message);
-    } catch (...) {
-        // Nothing may cross the module boundary; the host sees an error status instead.
+    if (caller == nullptr || selector == nullptr) {
+        report(message, "the host sent a message without its caller or selector text");
         return hostapi::statusGeneralError;
     }
+    if (message == nullptr) return hostapi::statusGeneralError;
+    // Nothing may cross the module boundary; the host sees an error status instead, and its log
+    // says what happened.
+    try {
+        return dispatch(caller, selector, message);
+    } catch (const std::exception& failure) {
+        report(message, describe(caller, selector) + " failed: " + failure.what());
+    } catch (...) {
+        report(message, describe(caller, selector) + " failed with an exception that has no text");
+    }
+    return hostapi::statusGeneralError;
 }

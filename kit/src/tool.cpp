@@ -2,6 +2,7 @@
 
 #include "hdi/core/plugin.h"
 #include "host_access.h"
+#include "point_mapping.h"
 #include "tool_data.h"
 
 namespace hdi::core {
@@ -35,7 +36,7 @@ std::shared_ptr<internal::ToolData> addTool(std::int16_t group, std::int16_t set
     definition.setToolNumber = set;
 
     auto data = std::make_shared<internal::ToolData>();
-    data->handle = internal::host("Tool::Tool").addTool(internal::pluginRef(), definition);
+    data->handle = internal::tools("Tool::Tool").addTool(internal::pluginRef(), definition);
     data->name = name;
     data->title = title;
     internal::registerTool(data);
@@ -68,7 +69,7 @@ bool Tool::isEmpty() const {
 
 std::int16_t Tool::toolNumber() const {
     if (isEmpty()) return newGroupOrSet;
-    return internal::host("Tool::toolNumber").toolNumber(data_->handle);
+    return internal::tools("Tool::toolNumber").toolNumber(data_->handle);
 }
 
 std::string Tool::name() const {
@@ -80,7 +81,7 @@ std::string Tool::title() const {
 
 void Tool::release() {
     if (isEmpty()) return;
-    internal::host("Tool::release").removeTool(internal::pluginRef(), data_->handle);
+    internal::tools("Tool::release").removeTool(internal::pluginRef(), data_->handle);
     internal::unregisterTool(data_->handle);
     data_->handle = 0;
     data_.reset();
@@ -101,18 +102,18 @@ TREVALE_TOOL_SETTER(setMouseUpCallback, onMouseUp)
 
 namespace {
 std::unique_ptr<HitData> hitAt(ArtboardPoint location, int request, double tolerance) {
-    auto& host = internal::host("Tool::hitTest");
-    const hostapi::DocumentHandle document = host.currentDocument();
+    auto& documents = internal::documents("Tool::hitTest");
+    const hostapi::DocumentHandle document = documents.currentDocument();
     if (document == 0) {
-        return std::make_unique<HitData>(NoHitType, 0, std::int16_t{-1}, location);
+        return std::make_unique<HitData>(HitType::none, 0, std::int16_t{-1}, location);
     }
     const hostapi::HitResult hit =
-        host.hitTest(document, hostapi::Point{location.x, location.y}, request, tolerance);
-    HitType type = NoHitType;
-    if (hit.kind == hostapi::HitKind::anchor) type = AnchorPointHitType;
-    if (hit.kind == hostapi::HitKind::segment) type = SegmentHitType;
+        documents.hitTest(document, internal::toHost(location), request, tolerance);
+    HitType type = HitType::none;
+    if (hit.kind == hostapi::HitKind::anchor) type = HitType::anchorPoint;
+    if (hit.kind == hostapi::HitKind::segment) type = HitType::segment;
     return std::make_unique<HitData>(type, hit.art, hit.segmentIndex,
-                                     ArtboardPoint(hit.point.x, hit.point.y));
+                                     internal::fromHost(hit.point));
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "host_access.h"
+#include "point_mapping.h"
 #include "tool_data.h"
 
 namespace hdi::core::internal {
@@ -23,7 +24,7 @@ void run(const std::unique_ptr<Callback>& callback) {
 
 bool farEnoughFromMouseDown(const ToolData& tool, ArtboardPoint cursor,
                             hostapi::DocumentHandle document) {
-    const double zoom = document != 0 ? host("drag").viewZoom(document) : 1.0;
+    const double zoom = document != 0 ? documents("drag").viewZoom(document) : 1.0;
     const double threshold = dragThresholdPixels / zoom;
     return std::fabs(cursor.x - tool.mouseDownLocation.x) >= threshold ||
            std::fabs(cursor.y - tool.mouseDownLocation.y) >= threshold;
@@ -35,7 +36,7 @@ int dispatchToolMessage(const char* selector, const hostapi::ToolMessage& messag
     std::shared_ptr<ToolData> tool = findTool(message.tool);
     if (!tool) return hostapi::statusUnhandled;
 
-    const ArtboardPoint cursor(message.cursor.x, message.cursor.y);
+    const ArtboardPoint cursor = fromHost(message.cursor);
     currentCursor() = cursor;
     lastTool() = tool;
 
@@ -57,11 +58,11 @@ int dispatchToolMessage(const char* selector, const hostapi::ToolMessage& messag
             return hostapi::statusOk;
         }
         // Art a drag handler makes is a preview: the previous one goes before the next is drawn.
-        if (tool->deliveredDrags > 0) host("drag").undoPreviousToolEvent(pluginRef());
+        if (tool->deliveredDrags > 0) tools("drag").undoPreviousToolEvent(pluginRef());
         ++tool->deliveredDrags;
         run(tool->onMouseDrag);
     } else if (is(selector, hostapi::selectorMouseUp)) {
-        host("mouse up").undoPreviousToolEvent(pluginRef());
+        tools("mouse up").undoPreviousToolEvent(pluginRef());
         tool->deliveredDrags = 0;
         run(tool->onMouseUp);
     } else {

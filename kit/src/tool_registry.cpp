@@ -26,7 +26,7 @@ std::shared_ptr<ToolData> findTool(hostapi::ToolHandle handle) {
 
 void releaseAllTools() {
     for (auto& [handle, tool] : registry()) {
-        if (hasHost()) host("releaseAllTools").removeTool(pluginRef(), handle);
+        if (hasHost()) tools("releaseAllTools").removeTool(pluginRef(), handle);
         tool->handle = 0;
     }
     registry().clear();

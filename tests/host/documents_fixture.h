@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "host/documents.h"
-#include "hostapi/host.h"
+#include "hostapi/misuse.h"
 #include "support/path_points.h"
 
 namespace host::testing {

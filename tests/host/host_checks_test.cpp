@@ -20,6 +20,7 @@ enum class Breach {
     numberOfUnknownTool,
     nameUnknownModule,
     addToolForUnknownModule,
+    logForUnknownModule,
 };
 Breach breach;
 
@@ -33,26 +34,29 @@ int misbehavingModule(const char* caller, const char* selector, void* message) {
                 hostapi::ToolDefinition tool;
                 tool.uniqueName = "Stray Tool";
                 tool.title = "Stray";
-                header->host->addTool(header->plugin, tool);
+                header->suites->tools->addTool(header->plugin, tool);
                 break;
             }
             case Breach::disposeUnknownArt:
-                header->host->disposeArt(987654);
+                header->suites->art->disposeArt(987654);
                 break;
             case Breach::undoOutsideGesture:
-                header->host->undoPreviousToolEvent(header->plugin);
+                header->suites->tools->undoPreviousToolEvent(header->plugin);
                 break;
             case Breach::removeUnknownTool:
-                header->host->removeTool(header->plugin, 4242);
+                header->suites->tools->removeTool(header->plugin, 4242);
                 break;
             case Breach::numberOfUnknownTool:
-                header->host->toolNumber(4242);
+                header->suites->tools->toolNumber(4242);
                 break;
             case Breach::nameUnknownModule:
-                header->host->setPluginName(77, "Stranger");
+                header->suites->application->setPluginName(77, "Stranger");
                 break;
             case Breach::addToolForUnknownModule:
-                header->host->addTool(77, hostapi::ToolDefinition{});
+                header->suites->tools->addTool(77, hostapi::ToolDefinition{});
+                break;
+            case Breach::logForUnknownModule:
+                header->suites->application->log(77, "hello");
                 break;
         }
     } catch (...) {
@@ -88,18 +92,21 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, HostChecks,
     testing::Values(
         CheckCase{Breach::leaveToolBehind, "left the tool \"Stray\" in the toolbox"},
-        CheckCase{Breach::disposeUnknownArt, "disposeArt: art 987654 names no art"},
+        CheckCase{Breach::disposeUnknownArt, "ArtSuite::disposeArt: art 987654 names no art"},
         // Each text names the operation that broke the rule first.
+        CheckCase{Breach::undoOutsideGesture,
+                  "ToolSuite::undoPreviousToolEvent: Misbehaving ((linked)) asked to undo a tool "
+                  "event outside "
+                  "a mouse gesture"},
+        CheckCase{Breach::removeUnknownTool, "ToolSuite::removeTool: tool 4242 names no tool"},
+        CheckCase{Breach::numberOfUnknownTool, "ToolSuite::toolNumber: tool 4242 names no tool"},
         CheckCase{
-            Breach::undoOutsideGesture,
-            "undoPreviousToolEvent: Misbehaving ((linked)) asked to undo a tool event outside "
-            "a mouse gesture"},
-        CheckCase{Breach::removeUnknownTool, "removeTool: tool 4242 names no tool"},
-        CheckCase{Breach::numberOfUnknownTool, "toolNumber: tool 4242 names no tool"},
-        CheckCase{Breach::nameUnknownModule,
-                  "setPluginName: the module reference 77 names no loaded module"},
+            Breach::nameUnknownModule,
+            "ApplicationSuite::setPluginName: the module reference 77 names no loaded module"},
         CheckCase{Breach::addToolForUnknownModule,
-                  "addTool: the module reference 77 names no loaded module"}));
+                  "ToolSuite::addTool: the module reference 77 names no loaded module"},
+        CheckCase{Breach::logForUnknownModule,
+                  "ApplicationSuite::log: the module reference 77 names no loaded module"}));
 
 TEST(HostChecks, ToolEventsOutOfOrderStopTheSession) {
     TempFolder profile;
@@ -123,12 +130,12 @@ int scriptedModule(const char* caller, const char* selector, void* message) {
             hostapi::ToolDefinition tool;
             tool.uniqueName = "Scripted Tool";
             tool.title = "Scripted";
-            scriptedTool = header->host->addTool(header->plugin, tool);
+            scriptedTool = header->suites->tools->addTool(header->plugin, tool);
         } else if (std::string(selector) == hostapi::selectorShutdown) {
-            header->host->removeTool(header->plugin, scriptedTool);
+            header->suites->tools->removeTool(header->plugin, scriptedTool);
         } else if (std::string(caller) == hostapi::callerTool &&
                    std::string(selector) == hostapi::selectorMouseDrag && misuseAtDrag) {
-            header->host->disposeArt(987654);
+            header->suites->art->disposeArt(987654);
         }
     } catch (...) {
         return hostapi::statusGeneralError;

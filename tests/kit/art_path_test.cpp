@@ -81,7 +81,7 @@ TEST_F(ArtPathTest, SegmentSelectionCodes) {
     } cases[] = {{0, 0}, {1, 7}, {3, 7}, {7, 7}, {2, 2}, {4, 4}, {6, 6}};
     for (const auto& c : cases) {
         app.documents().setSegmentSelection(handle, 1, c.bits);
-        EXPECT_EQ(ArtPath(handle).segmentSelection(1), c.code) << c.bits;
+        EXPECT_EQ(static_cast<int>(ArtPath(handle).segmentSelection(1)), c.code) << c.bits;
     }
 }
 
@@ -159,7 +159,7 @@ TEST_F(ArtPathTest, DisposedArtIsGoneAndItsHandleIsMisuse) {
     const ArtHandle handle = line.hostHandle();
     line.dispose();
     EXPECT_EQ(line.hostHandle(), 0u);
-    EXPECT_FALSE(app.artExists(handle));
+    EXPECT_FALSE(app.documents().artExists(handle));
     EXPECT_THROW(Art(handle).artType(), hostapi::Misuse);
 }
 

@@ -9,9 +9,9 @@ namespace testing_support {
 class KitScope {
   public:
     explicit KitScope(host::HostApp& app, hostapi::PluginRef plugin = 1) {
-        hdi::core::internal::rememberHost(&app, plugin);
+        hdi::core::internal::rememberSuites(&app.suites(), plugin);
     }
-    ~KitScope() { hdi::core::internal::forgetHost(); }
+    ~KitScope() { hdi::core::internal::forgetSuites(); }
     KitScope(const KitScope&) = delete;
     KitScope& operator=(const KitScope&) = delete;
 };

@@ -79,7 +79,7 @@ TEST_F(JoinTest, EachPairOfEndsJoinsWithTheRightReversals) {
         EXPECT_EQ(findJoinEnds(a, b, tolerance, maxTurn), c.ends);
         ASSERT_TRUE(joinPaths(a, b, tolerance, maxTurn, smoothing, collinearTolerance));
         EXPECT_EQ(b, 0u);
-        EXPECT_FALSE(app.artExists(bBefore));
+        EXPECT_FALSE(app.documents().artExists(bBefore));
         EXPECT_EQ(anchors(a), c.joined) << static_cast<int>(c.ends);
     }
 }
@@ -127,7 +127,7 @@ TEST_F(JoinTest, SharpTurnsAreRefused) {
             << c.direction;
         if (!c.joins) {
             EXPECT_EQ(anchors(a), before);
-            EXPECT_TRUE(app.artExists(b));
+            EXPECT_TRUE(app.documents().artExists(b));
         }
     }
 }
@@ -339,7 +339,7 @@ TEST_F(JoinTest, SameArtIsNotAppendedToItself) {
     ArtHandle same = a;
     EXPECT_FALSE(appendPath(a, same, smoothing, tolerance, collinearTolerance));
     EXPECT_EQ(anchors(a), (std::vector<ArtboardPoint>{{0, 0}, {100, 0}}));
-    EXPECT_TRUE(app.artExists(a));
+    EXPECT_TRUE(app.documents().artExists(a));
 }
 
 // A zigzag of `count` points ending at (count - 1, y); its last bezier is never in line with a

@@ -25,7 +25,7 @@ using hdi::core::ArtboardPoint;
 
 constexpr double mouseDownHitTolerance = 3.0;  // view pixels
 constexpr double dragHitTolerance = 2.0;       // view pixels
-constexpr int hitRequest = hdi::core::AnchorPointsRequest | hdi::core::SegmentsRequest;
+constexpr int hitRequest = hdi::core::HitRequest::anchorPoints | hdi::core::HitRequest::segments;
 constexpr double joinTolerance = 0.5;
 constexpr double joinMaxTurn = 155;
 constexpr double joinSmoothing = 35;
@@ -66,7 +66,7 @@ void Plugin::lineMouseDown() {
         const auto art = hit->art();
         theGlobals.hitPath = art->hostHandle();
         if (art->artType() == hdi::core::ArtType::path && !art->path().isClosed() &&
-            hit->hitType() == hdi::core::AnchorPointHitType) {
+            hit->hitType() == hdi::core::HitType::anchorPoint) {
             hdi::core::ArtPath path = art->path();
             if (hit->segmentIndex() == 0) {
                 // The clicked anchor becomes the last point, the end a new line is joined to.

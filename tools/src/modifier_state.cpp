@@ -5,7 +5,7 @@
 
 void readModifierKeys() {
     const std::uint32_t keys = hdi::core::modifierKeys();
-    theGlobals.shiftDown = (keys & hdi::core::ShiftModifierKey) != 0;
-    theGlobals.altDown = (keys & hdi::core::AltModifierKey) != 0;
-    theGlobals.controlDown = (keys & hdi::core::ControlModifierKey) != 0;
+    theGlobals.shiftDown = hdi::core::isHeld(keys, hdi::core::ModifierKey::shift);
+    theGlobals.altDown = hdi::core::isHeld(keys, hdi::core::ModifierKey::alt);
+    theGlobals.controlDown = hdi::core::isHeld(keys, hdi::core::ModifierKey::control);
 }

@@ -9,9 +9,10 @@
 // rolled-back creation makes its handle name no art, a rolled-back disposal brings the same handle
 // back.
 //
-// Every call that breaks a rule (a handle that names nothing, a path call on other art, an index or
-// count out of range) throws hostapi::Misuse whose text starts with the operation's name and then
-// states the rule: "setSegments: art 17 names no art".
+// The documents implement the host's document, art and path suites. Every call that breaks a rule
+// (a handle that names nothing, a path call on other art, an index or count out of range) reports
+// a misuse whose text starts with the operation's name and then states the rule:
+// "PathSuite::setSegments: art 17 names no art".
 #pragma once
 
 #include <cstdint>
@@ -19,6 +20,9 @@
 #include <string>
 #include <vector>
 
+#include "hostapi/art_suite.h"
+#include "hostapi/document_suite.h"
+#include "hostapi/path_suite.h"
 #include "hostapi/types.h"
 
 namespace host {
@@ -27,73 +31,79 @@ namespace detail {
 class ArtStore;
 }
 
-class Documents {
+class Documents final : public hostapi::DocumentSuite,
+                        public hostapi::ArtSuite,
+                        public hostapi::PathSuite {
   public:
     Documents();
-    ~Documents();
+    ~Documents() override;
     Documents(const Documents&) = delete;
     Documents& operator=(const Documents&) = delete;
 
-    // Documents (as in hostapi::Host).
-    hostapi::DocumentHandle currentDocument() const;  // 0 when none is open
-    int documentCount() const;
-    double viewZoom(hostapi::DocumentHandle document) const;
-    hostapi::ArtHandle currentLayerGroup(hostapi::DocumentHandle document) const;
-    void deselectAll(hostapi::DocumentHandle document);
-    bool hasSelectedArt(hostapi::DocumentHandle document) const;
+    // --- hostapi::DocumentSuite
+    // --------------------------------------------------------------------
+    hostapi::DocumentHandle currentDocument() const override;  // 0 when none is open
+    int documentCount() const override;
+    double viewZoom(hostapi::DocumentHandle document) const override;
+    hostapi::ArtHandle currentLayerGroup(hostapi::DocumentHandle document) const override;
+    void deselectAll(hostapi::DocumentHandle document) override;
+    bool hasSelectedArt(hostapi::DocumentHandle document) const override;
     // Selected art in paint order from the bottom layer up. Wholly selected art is listed and not
     // descended into (a group is wholly selected when it has members and each is wholly selected);
     // a partly selected path is listed; a group that is not wholly selected is descended into.
-    std::vector<hostapi::ArtHandle> selectedArt(hostapi::DocumentHandle document) const;
+    std::vector<hostapi::ArtHandle> selectedArt(hostapi::DocumentHandle document) const override;
     // The topmost path hit at location. tolerancePixels / zoom is the tolerance in artboard units.
     // An anchor hits when strictly nearer than the tolerance (the nearest; the lower index on a
     // tie); only when no anchor of that path does, its nearest point on a segment within the
     // tolerance hits (segmentIndex is the segment's first point; t is the bezier parameter).
     hostapi::HitResult hitTest(hostapi::DocumentHandle document, hostapi::Point location,
-                               int request, double tolerancePixels) const;
+                               int request, double tolerancePixels) const override;
 
-    // Art (as in hostapi::Host).
-    // An empty group or path, or placed art of zero size, placed relative to reference.
+    // --- hostapi::ArtSuite
+    // ------------------------------------------------------------------------- An empty group or
+    // path, or placed art of zero size, placed relative to reference.
     hostapi::ArtHandle newArt(hostapi::ArtKind kind, hostapi::PaintOrder order,
-                              hostapi::ArtHandle reference);
+                              hostapi::ArtHandle reference) override;
     // An open path of points, on top of the document's current layer, with defaultStyle().
     hostapi::ArtHandle newPath(hostapi::DocumentHandle document,
-                               const std::vector<hostapi::SegPoint>& points);
-    void disposeArt(hostapi::ArtHandle art);  // with everything inside it
-    bool artExists(hostapi::ArtHandle art) const;
-    hostapi::ArtKind artKind(hostapi::ArtHandle art) const;
-    void selectArt(hostapi::ArtHandle art, bool selected);
-    bool isArtSelected(hostapi::ArtHandle art) const;  // in part or whole
-    void translateArt(hostapi::ArtHandle art, double dx, double dy);
+                               const std::vector<hostapi::SegPoint>& points) override;
+    void disposeArt(hostapi::ArtHandle art) override;  // with everything inside it
+    bool artExists(hostapi::ArtHandle art) const override;
+    hostapi::ArtKind artKind(hostapi::ArtHandle art) const override;
+    void selectArt(hostapi::ArtHandle art, bool selected) override;
+    bool isArtSelected(hostapi::ArtHandle art) const override;  // in part or whole
+    void translateArt(hostapi::ArtHandle art, double dx, double dy) override;
     void reorderArt(hostapi::ArtHandle art, hostapi::PaintOrder order,
-                    hostapi::ArtHandle reference);
+                    hostapi::ArtHandle reference) override;
 
-    // Paths (as in hostapi::Host).
-    std::int16_t segmentCount(hostapi::ArtHandle path) const;
+    // --- hostapi::PathSuite
+    // ------------------------------------------------------------------------
+    std::int16_t segmentCount(hostapi::ArtHandle path) const override;
     std::vector<hostapi::SegPoint> segments(hostapi::ArtHandle path, std::int16_t first,
-                                            std::int16_t count) const;
+                                            std::int16_t count) const override;
     void setSegments(hostapi::ArtHandle path, std::int16_t first,
-                     const std::vector<hostapi::SegPoint>& points);
+                     const std::vector<hostapi::SegPoint>& points) override;
     // Grows with points at (0, 0), not corners, not selected; or shrinks from the end.
-    void setSegmentCount(hostapi::ArtHandle path, std::int16_t count);
-    void deleteSegments(hostapi::ArtHandle path, std::int16_t first, std::int16_t count);
+    void setSegmentCount(hostapi::ArtHandle path, std::int16_t count) override;
+    void deleteSegments(hostapi::ArtHandle path, std::int16_t first, std::int16_t count) override;
     // The points whose anchor is selected, in path order.
-    std::vector<hostapi::SegPoint> selectedSegments(hostapi::ArtHandle path) const;
+    std::vector<hostapi::SegPoint> selectedSegments(hostapi::ArtHandle path) const override;
     // Overwrites the points whose anchor is selected, in path order; points holds exactly as
     // many. Nothing changes (and nothing is kept for undo) when no anchor is selected.
-    void setSelectedSegments(hostapi::ArtHandle path, const std::vector<hostapi::SegPoint>& points);
-    bool isClosed(hostapi::ArtHandle path) const;
-    void setClosed(hostapi::ArtHandle path, bool closed);
+    void setSelectedSegments(hostapi::ArtHandle path,
+                             const std::vector<hostapi::SegPoint>& points) override;
+    bool isClosed(hostapi::ArtHandle path) const override;
+    void setClosed(hostapi::ArtHandle path, bool closed) override;
     // Reverses the order of the points and swaps each point's in and out (and their selection).
-    void reversePath(hostapi::ArtHandle path);
-    hostapi::PathStyle pathStyle(hostapi::ArtHandle path) const;
-    void setPathStyle(hostapi::ArtHandle path, const hostapi::PathStyle& style);
+    void reversePath(hostapi::ArtHandle path) override;
+    hostapi::PathStyle pathStyle(hostapi::ArtHandle path) const override;
+    void setPathStyle(hostapi::ArtHandle path, const hostapi::PathStyle& style) override;
     // The SegmentSelectionBits of one point.
-    int segmentSelection(hostapi::ArtHandle path, std::int16_t index) const;
+    int segmentSelection(hostapi::ArtHandle path, std::int16_t index) const override;
     // Every point's anchor is selected; false for a path without points.
-    bool allSegmentsSelected(hostapi::ArtHandle path) const;
+    bool allSegmentsSelected(hostapi::ArtHandle path) const override;
 
-    // The host's own operations.
+    // --- The host's own ------------------------------------------------------------------------
 
     // A new document that becomes current, with one layer "Layer 1" (an empty group), zoom 1.
     hostapi::DocumentHandle newDocument(double width, double height);

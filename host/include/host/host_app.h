@@ -16,12 +16,13 @@
 #include "host/documents.h"
 #include "host/main_thread_queue.h"
 #include "host/module.h"
+#include "host/module_directory.h"
 #include "host/toolbox.h"
 #include "host/transcript.h"
 #include "host/ui_agent.h"
 #include "host/web.h"
-#include "hostapi/host.h"
 #include "hostapi/messages.h"
+#include "hostapi/suites.h"
 
 namespace host {
 
@@ -31,7 +32,11 @@ struct HostOptions {
     WebSettings web = {};  // where web requests go, and whom they trust
 };
 
-class HostApp final : public hostapi::Host {
+// The host's own suites live with their data: the toolbox (toolbox.cpp), the documents with their
+// art and paths (documents.cpp, paths.cpp, selection.cpp, hit_test.cpp), the application
+// preferences (app_preferences_store.cpp) and the user-interface agent (ui_agent.cpp). The
+// application suite is the host itself (host_app.cpp): it knows the modules and the profile.
+class HostApp final : public hostapi::ApplicationSuite, private ModuleDirectory {
   public:
     explicit HostApp(HostOptions options);
     // Shuts down and unloads whatever is still loaded.
@@ -60,9 +65,9 @@ class HostApp final : public hostapi::Host {
     // (shutDown): each throws HostFailure.
     void selectTool(const std::string& title);
     hostapi::DocumentHandle newDocument(double width, double height);
-    bool mouseButtonDown() const { return inGesture_; }
-    void holdKeys(std::uint32_t modifiers) { modifiers_ |= modifiers; }
-    void releaseKeys(std::uint32_t modifiers) { modifiers_ &= ~modifiers; }
+    bool mouseButtonDown() const { return toolbox_.buttonDown(); }
+    void holdKeys(std::uint32_t modifiers) { toolbox_.holdKeys(modifiers); }
+    void releaseKeys(std::uint32_t modifiers) { toolbox_.releaseKeys(modifiers); }
     void trackCursor(hostapi::Point location);
     void mouseDown(hostapi::Point location);
     void mouseDrag(hostapi::Point location);
@@ -73,74 +78,23 @@ class HostApp final : public hostapi::Host {
     const Toolbox& toolbox() const { return toolbox_; }
     UiAgent& ui() { return ui_; }
     MainThreadQueue& queue() { return queue_; }
+    Web& web() { return web_; }
     AppPreferencesStore& preferences() { return preferences_; }
     const Transcript& transcriptLog() const { return transcript_; }
     const std::vector<std::string>& transcript() const { return transcript_.lines(); }
-    int currentCursor() const { return cursor_; }
+    int currentCursor() const { return toolbox_.cursor(); }
     const std::string* pluginNameOf(hostapi::PluginRef plugin) const;
     // Status each module last answered, for tests of the module boundary.
     int lastStatus() const { return lastStatus_; }
+    // The table of suites every message carries.
+    const hostapi::Suites& suites() const { return suites_; }
 
-    // --- hostapi::Host --------------------------------------------------------------------------
+    // --- hostapi::ApplicationSuite ---------------------------------------------------------------
     int majorVersion() const override { return options_.majorVersion; }
     int bitness() const override { return 64; }
     void setPluginName(hostapi::PluginRef plugin, const std::string& name) override;
     std::string profileFolder() const override;
-    hostapi::MainThreadQueueSuite& mainThreadQueue() override { return queue_; }
-    hostapi::WebSuite& web() override { return web_; }
-    bool getIntegerPreference(const std::string& prefix, const std::string& key,
-                              std::int32_t& value) override;
-    bool putIntegerPreference(const std::string& prefix, const std::string& key,
-                              std::int32_t value) override;
-    void showAlert(hostapi::PluginRef plugin, const std::string& message) override;
-    int askQuestion(hostapi::PluginRef plugin, const std::string& message, const std::string& first,
-                    const std::string& second) override;
-    hostapi::ToolHandle addTool(hostapi::PluginRef plugin,
-                                const hostapi::ToolDefinition& definition) override;
-    std::int16_t toolNumber(hostapi::ToolHandle tool) const override;
-    void removeTool(hostapi::PluginRef plugin, hostapi::ToolHandle tool) override;
-    void setCursor(hostapi::PluginRef plugin, int cursorId) override;
-    std::uint32_t modifierKeys() const override { return modifiers_; }
-    void undoPreviousToolEvent(hostapi::PluginRef plugin) override;
-
-    hostapi::DocumentHandle currentDocument() const override;
-    int documentCount() const override;
-    double viewZoom(hostapi::DocumentHandle document) const override;
-    hostapi::ArtHandle currentLayerGroup(hostapi::DocumentHandle document) const override;
-    void deselectAll(hostapi::DocumentHandle document) override;
-    bool hasSelectedArt(hostapi::DocumentHandle document) const override;
-    std::vector<hostapi::ArtHandle> selectedArt(hostapi::DocumentHandle document) const override;
-    hostapi::HitResult hitTest(hostapi::DocumentHandle document, hostapi::Point location,
-                               int request, double tolerancePixels) const override;
-    hostapi::ArtHandle newArt(hostapi::ArtKind kind, hostapi::PaintOrder order,
-                              hostapi::ArtHandle reference) override;
-    hostapi::ArtHandle newPath(hostapi::DocumentHandle document,
-                               const std::vector<hostapi::SegPoint>& points) override;
-    void disposeArt(hostapi::ArtHandle art) override;
-    bool artExists(hostapi::ArtHandle art) const override;
-    hostapi::ArtKind artKind(hostapi::ArtHandle art) const override;
-    void selectArt(hostapi::ArtHandle art, bool selected) override;
-    bool isArtSelected(hostapi::ArtHandle art) const override;
-    void translateArt(hostapi::ArtHandle art, double dx, double dy) override;
-    void reorderArt(hostapi::ArtHandle art, hostapi::PaintOrder order,
-                    hostapi::ArtHandle reference) override;
-    std::int16_t segmentCount(hostapi::ArtHandle path) const override;
-    std::vector<hostapi::SegPoint> segments(hostapi::ArtHandle path, std::int16_t first,
-                                            std::int16_t count) const override;
-    void setSegments(hostapi::ArtHandle path, std::int16_t first,
-                     const std::vector<hostapi::SegPoint>& points) override;
-    void setSegmentCount(hostapi::ArtHandle path, std::int16_t count) override;
-    void deleteSegments(hostapi::ArtHandle path, std::int16_t first, std::int16_t count) override;
-    bool isClosed(hostapi::ArtHandle path) const override;
-    void setClosed(hostapi::ArtHandle path, bool closed) override;
-    void reversePath(hostapi::ArtHandle path) override;
-    hostapi::PathStyle pathStyle(hostapi::ArtHandle path) const override;
-    void setPathStyle(hostapi::ArtHandle path, const hostapi::PathStyle& style) override;
-    int segmentSelection(hostapi::ArtHandle path, std::int16_t index) const override;
-    std::vector<hostapi::SegPoint> selectedSegments(hostapi::ArtHandle path) const override;
-    void setSelectedSegments(hostapi::ArtHandle path,
-                             const std::vector<hostapi::SegPoint>& points) override;
-    bool allSegmentsSelected(hostapi::ArtHandle path) const override;
+    void log(hostapi::PluginRef plugin, const std::string& text) override;
 
   private:
     struct LoadedModule {
@@ -150,35 +104,31 @@ class HostApp final : public hostapi::Host {
         bool started = false;
     };
 
+    // ModuleDirectory
+    bool isLoaded(hostapi::PluginRef plugin) const override;
+    std::string displayName(hostapi::PluginRef plugin) const override;
+
     LoadedModule& moduleOf(std::string_view op, hostapi::PluginRef plugin);
     const LoadedModule* findModule(hostapi::PluginRef plugin) const;
-    std::string displayName(hostapi::PluginRef plugin) const;
+    // Calls the module with the host watching for misuse; a misuse, or a question the session did
+    // not prepare for, stops the session (HostFailure) once the module has returned.
     int send(LoadedModule& module, const char* caller, const char* selector, void* message);
     void sendToolEvent(const char* selector, hostapi::Point location);
-    // Records a broken rule, writes it in the transcript and throws hostapi::Misuse so the
-    // module's handler ends; the session then stops with a HostFailure.
-    [[noreturn]] void misuse(const std::string& rule) const;
-    template <typename Call>
-    auto checked(Call&& call) const -> decltype(call());
+    hostapi::MessageHeader headerFor(hostapi::PluginRef plugin) const { return {&suites_, plugin}; }
 
     HostOptions options_;
     Transcript transcript_;
-    UiAgent ui_{transcript_};
+    UiAgent ui_{transcript_, *this};
     MainThreadQueue queue_;
     Web web_{transcript_, options_.web};
     AppPreferencesStore preferences_;
-    Toolbox toolbox_;
     Documents documents_;
+    Toolbox toolbox_{transcript_, documents_, *this};
+    hostapi::Suites suites_;
     std::vector<LoadedModule> modules_;
     hostapi::PluginRef nextRef_ = 1;
     bool started_ = false;
-    mutable std::optional<std::string> failure_;
     int lastStatus_ = hostapi::statusOk;
-
-    std::uint32_t modifiers_ = 0;
-    hostapi::ToolHandle currentTool_ = 0;
-    bool inGesture_ = false;
-    int cursor_ = 0;
 };
 
 }  // namespace host

@@ -1,31 +1,36 @@
-// The user-interface agent: answers what a module asks of the user from what the session
-// prepared, and writes every alert and question into the transcript.
+// The user-interface agent and its suite: answers what a module asks of the user from what the
+// session prepared, and writes every alert and question into the transcript.
 #pragma once
 
 #include <deque>
 #include <string>
 
+#include "host/module_directory.h"
 #include "host/transcript.h"
+#include "hostapi/user_interface_suite.h"
 
 namespace host {
 
-class UiAgent {
+class UiAgent final : public hostapi::UserInterfaceSuite {
   public:
-    explicit UiAgent(Transcript& transcript) : transcript_(transcript) {}
+    UiAgent(Transcript& transcript, const ModuleDirectory& modules)
+        : transcript_(transcript), modules_(modules) {}
 
     // The button text the next question is answered with.
     void prepareAnswer(std::string button) { answers_.push_back(std::move(button)); }
     std::size_t preparedAnswers() const { return answers_.size(); }
 
+    // --- hostapi::UserInterfaceSuite -------------------------------------------------------------
     // An alert has one OK button: written down and closed.
-    void showAlert(const std::string& plugin, const std::string& message);
-    // Returns 1 or 2, the button chosen. Throws HostFailure when the session prepared no answer or
-    // an answer that names neither button.
-    int askQuestion(const std::string& plugin, const std::string& message, const std::string& first,
-                    const std::string& second);
+    void showAlert(hostapi::PluginRef plugin, const std::string& message) override;
+    // Returns 1 or 2, the button chosen. A question the session prepared no answer for, or an
+    // answer that names neither button, stops the session.
+    int askQuestion(hostapi::PluginRef plugin, const std::string& message, const std::string& first,
+                    const std::string& second) override;
 
   private:
     Transcript& transcript_;
+    const ModuleDirectory& modules_;
     std::deque<std::string> answers_;
 };
 

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "hostapi/host.h"
+#include "hostapi/suites.h"
 #include "hostapi/types.h"
 
 namespace hostapi {
@@ -39,7 +39,7 @@ enum Status : int {
 };
 
 struct MessageHeader {
-    Host* host = nullptr;
+    const Suites* suites = nullptr;  // the host's suites; outlive the message
     PluginRef plugin = 0;
 };
 

@@ -18,12 +18,12 @@
 namespace hdi::core {
 
 // Kit codes of a point's selection state (ArtPath::segmentSelection).
-enum SegmentSelectionCode : int {
-    segmentSelectedNone = 0,
-    segmentSelectedIn = 2,        // the in control point alone
-    segmentSelectedOut = 4,       // the out control point alone
-    segmentSelectedInAndOut = 6,  // both control points, not the anchor
-    segmentSelectedAnchor = 7,    // the anchor (the point as a whole)
+enum class SegmentSelectionCode : int {
+    none = 0,
+    in = 2,        // the in control point alone
+    out = 4,       // the out control point alone
+    inAndOut = 6,  // both control points, not the anchor
+    anchor = 7,    // the anchor (the point as a whole)
 };
 
 class ArtPath {
@@ -64,9 +64,9 @@ class ArtPath {
     // Every point's anchor is selected.
     bool allSegmentsSelected() const;
     // A SegmentSelectionCode for the point at index.
-    int segmentSelection(std::int16_t index) const;
-    // Copies of the points whose anchor is selected (code segmentSelectedAnchor), in path order,
-    // and writing them back in that order, exactly as many: one host call each.
+    SegmentSelectionCode segmentSelection(std::int16_t index) const;
+    // Copies of the points whose anchor is selected (code SegmentSelectionCode::anchor), in path
+    // order, and writing them back in that order, exactly as many: one host call each.
     std::vector<ArtboardSegPoint> selectedSegments() const;
     void setSelectedSegments(const std::vector<ArtboardSegPoint>& points);
 

@@ -11,23 +11,26 @@
 namespace hdi::core {
 
 // Kinds of hit, as hitType reports them.
-enum HitType : int {
-    NoHitType = 0,
-    AnchorPointHitType = 10,
-    SegmentHitType = 40,
+enum class HitType : int {
+    none = 0,
+    anchorPoint = 10,
+    segment = 40,
 };
 
-// What a hit test looks for (bits).
-enum HitRequest : int {
-    AnchorPointsRequest = 1,
-    SegmentsRequest = 8,
+// What a hit test looks for: a set of these, joined with |.
+enum class HitRequest : int {
+    anchorPoints = 1,
+    segments = 8,
 };
+constexpr int operator|(HitRequest a, HitRequest b) {
+    return static_cast<int>(a) | static_cast<int>(b);
+}
 
 class HitData {
   public:
     HitData(HitType type, ArtHandle art, std::int16_t segmentIndex, ArtboardPoint point);
 
-    bool isHit() const { return type_ != NoHitType; }
+    bool isHit() const { return type_ != HitType::none; }
     HitType hitType() const { return type_; }
     // The hit anchor, or the first point of the hit segment; -1 when nothing was hit.
     std::int16_t segmentIndex() const { return index_; }

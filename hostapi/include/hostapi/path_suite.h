@@ -1,0 +1,40 @@
+// The path suite: the points of a path, its closed flag, its style and its selection.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "hostapi/types.h"
+
+namespace hostapi {
+
+class PathSuite {
+  public:
+    virtual std::int16_t segmentCount(ArtHandle path) const = 0;
+    virtual std::vector<SegPoint> segments(ArtHandle path, std::int16_t first,
+                                           std::int16_t count) const = 0;
+    // Overwrites count points from first; the path must already hold them.
+    virtual void setSegments(ArtHandle path, std::int16_t first,
+                             const std::vector<SegPoint>& points) = 0;
+    // Grows the path with default points at its end, or shrinks it from its end.
+    virtual void setSegmentCount(ArtHandle path, std::int16_t count) = 0;
+    virtual void deleteSegments(ArtHandle path, std::int16_t first, std::int16_t count) = 0;
+    virtual bool isClosed(ArtHandle path) const = 0;
+    virtual void setClosed(ArtHandle path, bool closed) = 0;
+    virtual void reversePath(ArtHandle path) = 0;
+    virtual PathStyle pathStyle(ArtHandle path) const = 0;
+    virtual void setPathStyle(ArtHandle path, const PathStyle& style) = 0;
+    // SegmentSelectionBits of one point.
+    virtual int segmentSelection(ArtHandle path, std::int16_t index) const = 0;
+    // The points whose anchor is selected, in path order, and writing them back in that order
+    // (exactly as many): one call each, where asking for the selection point by point and writing
+    // the whole path would take a call for every point.
+    virtual std::vector<SegPoint> selectedSegments(ArtHandle path) const = 0;
+    virtual void setSelectedSegments(ArtHandle path, const std::vector<SegPoint>& points) = 0;
+    virtual bool allSegmentsSelected(ArtHandle path) const = 0;
+
+  protected:
+    virtual ~PathSuite() = default;
+};
+
+}  // namespace hostapi

@@ -1,0 +1,31 @@
+// Translation between the kit's points and the host's. Only kit sources include this file.
+#pragma once
+
+#include <vector>
+
+#include "hdi/core/artboard_point.h"
+#include "hdi/core/artboard_seg_point.h"
+#include "hostapi/types.h"
+
+namespace hdi::core::internal {
+
+inline ArtboardPoint fromHost(hostapi::Point point) {
+    return {point.x, point.y};
+}
+inline hostapi::Point toHost(ArtboardPoint point) {
+    return {point.x, point.y};
+}
+inline ArtboardSegPoint fromHost(const hostapi::SegPoint& point) {
+    return {fromHost(point.anchor), fromHost(point.in), fromHost(point.out), point.corner};
+}
+inline hostapi::SegPoint toHost(const ArtboardSegPoint& point) {
+    return {toHost(point.anchor), toHost(point.in), toHost(point.out), point.corner};
+}
+
+std::vector<ArtboardSegPoint> fromHost(const std::vector<hostapi::SegPoint>& points);
+// The points in the host's form, in one buffer for every call: the mover writes thousands of
+// paths at each drag event, and the host has copied the points when its call returns. The kit
+// runs on the main thread only. The result is valid until the next call.
+const std::vector<hostapi::SegPoint>& toHost(const std::vector<ArtboardSegPoint>& points);
+
+}  // namespace hdi::core::internal
