@@ -78,6 +78,11 @@ void HostApp::shutDown() {
         transcript_.add("shut-down " + displayName(module.ref));
         module.started = false;
         send(module, hostapi::callerInterface, hostapi::selectorShutdown, &message);
+        if (const auto blocks = pluginMessages_.dropBlocksOf(module.ref);
+            blocks != 0 && !leftBehind) {
+            leftBehind = displayName(module.ref) + " left " + std::to_string(blocks) +
+                         " memory block(s) unfreed at shut-down";
+        }
         for (const auto& tool : toolbox_.toolsOf(module.ref)) {
             if (!leftBehind) {
                 leftBehind = displayName(module.ref) + " left the tool \"" + tool.definition.title +

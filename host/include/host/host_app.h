@@ -14,6 +14,7 @@
 #include "host/app_preferences_store.h"
 #include "host/documents.h"
 #include "host/module.h"
+#include "host/plugin_messages.h"
 #include "host/toolbox.h"
 #include "host/transcript.h"
 #include "host/ui_agent.h"
@@ -57,6 +58,19 @@ class HostApp final : public hostapi::Host {
     void mouseDown(hostapi::Point location);
     void mouseDrag(hostapi::Point location);
     void mouseUp(hostapi::Point location);
+
+    // The companion CAD plug-in and the host's plug-in messages, as the session sets them. The
+    // companion is absent until loaded; loaded, it answers every request as valid with version
+    // 12.0.0 and the isometric view (Z 30, X 30) until told otherwise.
+    void loadCompanion(const std::string& name);
+    void unloadCompanion();
+    Companion& companion() { return pluginMessages_.companion(); }
+    void setBlockAllocationFails(bool fails);
+    void setPrepareMessageFails(bool fails);
+    void setReleaseMessageFails(bool fails);
+    // The host error every sendMessage returns, undelivered; hostapi::messageDelivered to deliver.
+    void setSendMessageError(int error);
+    std::size_t memoryBlocksHeld() const { return pluginMessages_.blocksHeld(); }
 
     Documents& documents() { return documents_; }
     const Documents& documents() const { return documents_; }
@@ -128,6 +142,7 @@ class HostApp final : public hostapi::Host {
     void setSelectedSegments(hostapi::ArtHandle path,
                              const std::vector<hostapi::SegPoint>& points) override;
     bool allSegmentsSelected(hostapi::ArtHandle path) const override;
+    hostapi::PluginMessageSuite& pluginMessages() override { return pluginMessages_; }
 
   private:
     struct LoadedModule {
@@ -147,6 +162,7 @@ class HostApp final : public hostapi::Host {
     [[noreturn]] void misuse(const std::string& rule) const;
     template <typename Call>
     auto checked(Call&& call) const -> decltype(call());
+    PluginMessages::Wiring pluginMessageWiring();
 
     HostOptions options_;
     Transcript transcript_;
@@ -156,6 +172,7 @@ class HostApp final : public hostapi::Host {
     Documents documents_;
     std::vector<LoadedModule> modules_;
     hostapi::PluginRef nextRef_ = 1;
+    PluginMessages pluginMessages_{pluginMessageWiring(), transcript_, documents_};
     bool started_ = false;
     mutable std::optional<std::string> failure_;
     int lastStatus_ = hostapi::statusOk;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "hostapi/plugin_message_suite.h"
 #include "hostapi/types.h"
 
 namespace hostapi {
@@ -114,6 +115,9 @@ class Host {
     virtual std::vector<SegPoint> selectedSegments(ArtHandle path) const = 0;
     virtual void setSelectedSegments(ArtHandle path, const std::vector<SegPoint>& points) = 0;
     virtual bool allSegmentsSelected(ArtHandle path) const = 0;
+
+    // --- Plug-in messages and memory blocks ------------------------------------------------------
+    virtual PluginMessageSuite& pluginMessages() = 0;
 };
 
 }  // namespace hostapi

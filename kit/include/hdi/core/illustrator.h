@@ -1,7 +1,10 @@
 // The host application as the plug-in sees it.
 #pragma once
 
+#include <cstddef>
 #include <memory>
+
+#include "hdi/core/third_party_plugin.h"
 
 namespace hdi::core {
 
@@ -19,6 +22,13 @@ class Illustrator {
     // The current document as a new wrapper owned by the caller; null when none is open.
     std::unique_ptr<CurrentDocument> currentDocument() const;
     int documentCount() const;
+
+    // Every plug-in loaded in the host now, by name; the map is the caller's.
+    ThirdPartyPluginMap loadedPlugins() const;
+    // A host memory block of size bytes for a message to another plug-in, or null when the host
+    // has none to give; its bytes are not cleared. Every block goes back through freeBlock.
+    void* allocateBlock(std::size_t size) const;
+    void freeBlock(void* block) const;
 
   private:
     Illustrator() = default;
