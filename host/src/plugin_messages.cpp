@@ -43,7 +43,8 @@ void PluginMessages::unloadCompanion() {
 }
 
 std::size_t PluginMessages::dropBlocksOf(hostapi::PluginRef owner) {
-    return std::erase_if(blocks_, [owner](const auto& entry) { return entry.second.owner == owner; });
+    return std::erase_if(blocks_,
+                         [owner](const auto& entry) { return entry.second.owner == owner; });
 }
 
 // --- Memory blocks -------------------------------------------------------------------------------
@@ -131,8 +132,8 @@ bool PluginMessages::prepareMessage(hostapi::PluginRef sender, hostapi::PluginRe
 }
 
 int PluginMessages::sendMessage(hostapi::PluginRef sender, hostapi::PluginRef target,
-                                const std::string& caller, const std::string& selector,
-                                void* block, std::int32_t& result) {
+                                const std::string& caller, const std::string& selector, void* block,
+                                std::int32_t& result) {
     Block& message = blockOf("sendMessage", sender, block);
     const std::string name = targetName("sendMessage", target);
     if (message.preparedFor != target) {

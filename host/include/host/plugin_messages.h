@@ -61,12 +61,10 @@ class PluginMessages final : public hostapi::PluginMessageSuite {
     void* allocateBlock(hostapi::PluginRef owner, std::size_t size) override;
     void freeBlock(hostapi::PluginRef owner, void* block) override;
     std::vector<hostapi::LoadedPlugin> loadedPlugins() const override;
-    bool prepareMessage(hostapi::PluginRef sender, hostapi::PluginRef target,
-                        void* block) override;
+    bool prepareMessage(hostapi::PluginRef sender, hostapi::PluginRef target, void* block) override;
     int sendMessage(hostapi::PluginRef sender, hostapi::PluginRef target, const std::string& caller,
                     const std::string& selector, void* block, std::int32_t& result) override;
-    bool releaseMessage(hostapi::PluginRef sender, hostapi::PluginRef target,
-                        void* block) override;
+    bool releaseMessage(hostapi::PluginRef sender, hostapi::PluginRef target, void* block) override;
 
   private:
     struct Block {
