@@ -77,6 +77,7 @@ TEST_F(PluginMessagesTest, LoadedPluginsAreTheModulesThenTheCompanionUnderItsNam
     EXPECT_EQ(plugins[1].name, "\tHDICADtools");
     EXPECT_NE(plugins[1].plugin, companion);
     EXPECT_NE(plugins[1].plugin, module);
+    EXPECT_TRUE(app().transcriptLog().contains("companion loaded as \"\\tHDICADtools\""));
 
     app().unloadCompanion();
     EXPECT_EQ(suite().loadedPlugins().size(), 1u);
@@ -119,7 +120,8 @@ TEST_F(PluginMessagesTest, ViewReplyCarriesZThenXAsDoubles) {
 
 TEST_F(PluginMessagesTest, RepliesAreInvalidWithoutTheSendersReference) {
     for (const auto& [selector, size, validAt] :
-         {std::tuple{"PUB_MSG_GET_VERSION", 48, 40}, std::tuple{"PUB_MSG_GET_CURR_AXO_VIEW", 1136, 40}}) {
+         {std::tuple{"PUB_MSG_GET_VERSION", 48, 40},
+          std::tuple{"PUB_MSG_GET_CURR_AXO_VIEW", 1136, 40}}) {
         SCOPED_TRACE(selector);
         std::uint8_t* block = request(size, [&](std::uint8_t* b) { store(b + 16, module + 1, 8); });
         EXPECT_EQ(send(block, selector), 0);
@@ -135,11 +137,13 @@ TEST_F(PluginMessagesTest, TheCompanionRefusesWhatItDoesNotKnow) {
         std::size_t size;
         std::int32_t result;
     };
-    for (const Case& c : {Case{"HDI_CADTOOLS", "PUB_MSG_GET_NOTHING", 1240, host::Companion::unknownMessage},
-                          Case{"OTHER", "PUB_MSG_GET_VERSION", 48, host::Companion::unknownMessage},
-                          Case{"HDI_CADTOOLS", "PUB_MSG_GET_VERSION", 47, host::Companion::blockTooSmall},
-                          Case{"HDI_CADTOOLS", "PUB_MSG_GET_CURR_SCALE", 1239, host::Companion::blockTooSmall},
-                          Case{"HDI_CADTOOLS", "PUB_MSG_GET_CURR_AXO_VIEW", 1135, host::Companion::blockTooSmall}}) {
+    for (const Case& c :
+         {Case{"HDI_CADTOOLS", "PUB_MSG_GET_NOTHING", 1240, host::Companion::unknownMessage},
+          Case{"OTHER", "PUB_MSG_GET_VERSION", 48, host::Companion::unknownMessage},
+          Case{"HDI_CADTOOLS", "PUB_MSG_GET_VERSION", 47, host::Companion::blockTooSmall},
+          Case{"HDI_CADTOOLS", "PUB_MSG_GET_CURR_SCALE", 1239, host::Companion::blockTooSmall},
+          Case{"HDI_CADTOOLS", "PUB_MSG_GET_CURR_AXO_VIEW", 1135,
+               host::Companion::blockTooSmall}}) {
         SCOPED_TRACE(c.selector);
         std::uint8_t* block = request(c.size);
         const Bytes before = bytes(block, c.size);
@@ -166,9 +170,9 @@ TEST_F(PluginMessagesTest, AMessageToOneOfOurModulesReachesItsEntryPoint) {
     std::uint8_t* block = allocate(48);
     ASSERT_TRUE(suite().prepareMessage(module, module, block));
     std::int32_t result = -1;
-    EXPECT_EQ(suite().sendMessage(module, module, "HDI_CADTOOLS", "PUB_MSG_GET_VERSION", block,
-                                  result),
-              0);
+    EXPECT_EQ(
+        suite().sendMessage(module, module, "HDI_CADTOOLS", "PUB_MSG_GET_VERSION", block, result),
+        0);
     EXPECT_EQ(result, hostapi::statusUnhandled);
     EXPECT_TRUE(suite().releaseMessage(module, module, block));
     suite().freeBlock(module, block);
@@ -239,7 +243,9 @@ TEST_F(PluginMessagesTest, MisuseIsReportedLoudly) {
          [](PluginMessagesTest& t) { t.suite().prepareMessage(t.module, 999, t.allocate(48)); },
          "prepareMessage: the plug-in reference 999 names no loaded plug-in"},
         {"block too small for the header",
-         [](PluginMessagesTest& t) { t.suite().prepareMessage(t.module, t.companion, t.allocate(15)); },
+         [](PluginMessagesTest& t) {
+             t.suite().prepareMessage(t.module, t.companion, t.allocate(15));
+         },
          "prepareMessage: a block of 15 bytes cannot hold the host's message header"},
         {"send unprepared",
          [](PluginMessagesTest& t) {
@@ -265,8 +271,7 @@ TEST_F(PluginMessagesTest, MisuseIsReportedLoudly) {
              t.suite().releaseMessage(t.module, t.module, block);
          },
          "for a block prepared for another plug-in"},
-        {"allocate for no module",
-         [](PluginMessagesTest& t) { t.suite().allocateBlock(77, 8); },
+        {"allocate for no module", [](PluginMessagesTest& t) { t.suite().allocateBlock(77, 8); },
          "allocateBlock: the module reference 77 names no loaded module"},
         // Last: the companion stays unloaded.
         {"unloaded companion",

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "support/kit_scope.h"
 #include "support/module_host.h"
+#include "trevale/cad_tools_query.h"
 #include "trevale/globals.h"
 
 namespace {
@@ -95,29 +97,41 @@ const QueryCase queryCases[] = {
     {"AbsentUnderBothNames", [](host::HostApp& a) { a.unloadCompanion(); }, {}, false},
     {"UnderTheSecondName", [](host::HostApp& a) { a.loadCompanion("\tHDICADtools"); }, allThree,
      true},
-    {"SecondNameWithoutItsTab", [](host::HostApp& a) { a.loadCompanion("HDICADtools"); }, {},
+    {"SecondNameWithoutItsTab",
+     [](host::HostApp& a) { a.loadCompanion("HDICADtools"); },
+     {},
      false},
     {"NameInOtherCase", [](host::HostApp& a) { a.loadCompanion("Hot Door CADTools"); }, {}, false},
-    {"Version11_1_1", [](host::HostApp& a) { a.companion().setVersion(11, 1, 1); }, {version},
+    {"Version11_1_1",
+     [](host::HostApp& a) { a.companion().setVersion(11, 1, 1); },
+     {version},
      false},
     {"Version11_1_2", [](host::HostApp& a) { a.companion().setVersion(11, 1, 2); }, allThree, true},
     {"Version11_0_200", [](host::HostApp& a) { a.companion().setVersion(11, 0, 200); }, allThree,
      true},
     // The fields are signed: 11.2.-200 is 110000, not 110200 + 65336.
-    {"Version11_2_Minus200", [](host::HostApp& a) { a.companion().setVersion(11, 2, -200); },
-     {version}, false},
-    {"VersionMinus1_0_0", [](host::HostApp& a) { a.companion().setVersion(-1, 0, 0); }, {version},
+    {"Version11_2_Minus200",
+     [](host::HostApp& a) { a.companion().setVersion(11, 2, -200); },
+     {version},
+     false},
+    {"VersionMinus1_0_0",
+     [](host::HostApp& a) { a.companion().setVersion(-1, 0, 0); },
+     {version},
      false},
     {"VersionInvalid",
      [](host::HostApp& a) { a.companion().setReplyValid(host::CompanionRequest::version, false); },
-     {version}, false},
+     {version},
+     false},
     {"ScaleInvalid",
      [](host::HostApp& a) { a.companion().setReplyValid(host::CompanionRequest::scale, false); },
-     {version, scale}, false},
+     {version, scale},
+     false},
     {"ViewInvalid",
      [](host::HostApp& a) { a.companion().setReplyValid(host::CompanionRequest::view, false); },
      allThree, false},
-    {"CompanionResultNotZero", [](host::HostApp& a) { a.companion().setOwnResult(7); }, {version},
+    {"CompanionResultNotZero",
+     [](host::HostApp& a) { a.companion().setOwnResult(7); },
+     {version},
      false},
     {"NotDelivered", [](host::HostApp& a) { a.setSendMessageError(5); }, {}, false},
     {"PrepareFails", [](host::HostApp& a) { a.setPrepareMessageFails(true); }, {}, false},
@@ -159,6 +173,14 @@ TEST_F(CompanionQuery, WithoutADocumentTheAxesAreTheDefaultsAndNothingIsAsked) {
     setOtherAxes();
     app().selectTool("Orthavel");
     EXPECT_TRUE(app().companion().received().empty());
+    expectAxes(defaults);
+}
+
+TEST_F(CompanionQuery, TheQueryItselfSetsTheDefaultsWhenNoDocumentIsOpen) {
+    loadCompanion();
+    setOtherAxes();
+    KitScope scope(app(), app().toolbox().tools().front().plugin);
+    EXPECT_FALSE(queryCadToolsSettings());
     expectAxes(defaults);
 }
 
