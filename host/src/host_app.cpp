@@ -19,6 +19,7 @@ HostApp::HostApp(HostOptions options)
     suites_.paths = &documents_;
     suites_.mainThreadQueue = &queue_;
     suites_.web = &web_;
+    suites_.pluginMessages = &pluginMessages_;
 }
 
 HostApp::~HostApp() {
@@ -91,6 +92,11 @@ void HostApp::shutDown() {
         transcript_.add("shut-down " + displayName(module.ref));
         module.started = false;
         send(module, hostapi::callerInterface, hostapi::selectorShutdown, &message);
+        if (const auto blocks = pluginMessages_.dropBlocksOf(module.ref);
+            blocks != 0 && !leftBehind) {
+            leftBehind = displayName(module.ref) + " left " + std::to_string(blocks) +
+                         " memory block(s) unfreed at shut-down";
+        }
         for (const auto& tool : toolbox_.toolsOf(module.ref)) {
             if (!leftBehind) {
                 leftBehind = displayName(module.ref) + " left the tool \"" + tool.definition.title +

@@ -69,6 +69,9 @@ hostapi::MainThreadQueueSuite& mainThreadQueue(const char* who) {
 hostapi::WebSuite& web(const char* who) {
     return lookUp(&hostapi::Suites::web, who, "web");
 }
+hostapi::PluginMessageSuite& pluginMessages(const char* who) {
+    return lookUp(&hostapi::Suites::pluginMessages, who, "plug-in message");
+}
 
 }  // namespace hdi::core::internal
 

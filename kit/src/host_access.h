@@ -26,5 +26,6 @@ hostapi::ArtSuite& art(const char* who);
 hostapi::PathSuite& paths(const char* who);
 hostapi::MainThreadQueueSuite& mainThreadQueue(const char* who);
 hostapi::WebSuite& web(const char* who);
+hostapi::PluginMessageSuite& pluginMessages(const char* who);
 
 }  // namespace hdi::core::internal

@@ -17,6 +17,7 @@
 #include "host/main_thread_queue.h"
 #include "host/module.h"
 #include "host/module_directory.h"
+#include "host/plugin_messages.h"
 #include "host/toolbox.h"
 #include "host/transcript.h"
 #include "host/ui_agent.h"
@@ -73,12 +74,26 @@ class HostApp final : public hostapi::ApplicationSuite, private ModuleDirectory 
     void mouseDrag(hostapi::Point location);
     void mouseUp(hostapi::Point location);
 
+    // The companion CAD plug-in and the host's plug-in messages, as the session sets them. The
+    // companion is absent until loaded; loaded, it answers every request as valid with version
+    // 12.0.0 and the isometric view (Z 30, X 30) until told otherwise.
+    void loadCompanion(const std::string& name);
+    void unloadCompanion();
+    Companion& companion() { return pluginMessages_.companion(); }
+    void setBlockAllocationFails(bool fails);
+    void setPrepareMessageFails(bool fails);
+    void setReleaseMessageFails(bool fails);
+    // The host error every sendMessage returns, undelivered; hostapi::messageDelivered to deliver.
+    void setSendMessageError(int error);
+    std::size_t memoryBlocksHeld() const { return pluginMessages_.blocksHeld(); }
+
     Documents& documents() { return documents_; }
     const Documents& documents() const { return documents_; }
     const Toolbox& toolbox() const { return toolbox_; }
     UiAgent& ui() { return ui_; }
     MainThreadQueue& queue() { return queue_; }
     Web& web() { return web_; }
+    PluginMessages& pluginMessages() { return pluginMessages_; }
     AppPreferencesStore& preferences() { return preferences_; }
     const Transcript& transcriptLog() const { return transcript_; }
     const std::vector<std::string>& transcript() const { return transcript_.lines(); }
@@ -115,6 +130,7 @@ class HostApp final : public hostapi::ApplicationSuite, private ModuleDirectory 
     int send(LoadedModule& module, const char* caller, const char* selector, void* message);
     void sendToolEvent(const char* selector, hostapi::Point location);
     hostapi::MessageHeader headerFor(hostapi::PluginRef plugin) const { return {&suites_, plugin}; }
+    PluginMessages::Wiring pluginMessageWiring();
 
     HostOptions options_;
     Transcript transcript_;
@@ -127,6 +143,7 @@ class HostApp final : public hostapi::ApplicationSuite, private ModuleDirectory 
     hostapi::Suites suites_;
     std::vector<LoadedModule> modules_;
     hostapi::PluginRef nextRef_ = 1;
+    PluginMessages pluginMessages_{pluginMessageWiring(), transcript_, documents_};
     bool started_ = false;
     int lastStatus_ = hostapi::statusOk;
 };

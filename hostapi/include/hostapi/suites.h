@@ -17,6 +17,7 @@
 #include "hostapi/document_suite.h"
 #include "hostapi/misuse.h"
 #include "hostapi/path_suite.h"
+#include "hostapi/plugin_message_suite.h"
 #include "hostapi/preferences_suite.h"
 #include "hostapi/queue_suite.h"
 #include "hostapi/tool_suite.h"
@@ -37,6 +38,7 @@ struct Suites {
     PathSuite* paths = nullptr;
     MainThreadQueueSuite* mainThreadQueue = nullptr;
     WebSuite* web = nullptr;
+    PluginMessageSuite* pluginMessages = nullptr;
 };
 
 }  // namespace hostapi

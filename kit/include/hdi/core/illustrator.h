@@ -1,8 +1,11 @@
 // The host application as the plug-in sees it.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
+
+#include "hdi/core/third_party_plugin.h"
 
 namespace hdi::core {
 
@@ -22,6 +25,13 @@ class Illustrator {
     int documentCount() const;
     // Opens the address in the user's web browser through the host; false when it could not.
     bool openUrl(const std::string& address) const;
+
+    // Every plug-in loaded in the host now, by name; the map is the caller's.
+    ThirdPartyPluginMap loadedPlugins() const;
+    // A host memory block of size bytes for a message to another plug-in, or null when the host
+    // has none to give; its bytes are not cleared. Every block goes back through freeBlock.
+    void* allocateBlock(std::size_t size) const;
+    void freeBlock(void* block) const;
 
   private:
     Illustrator() = default;

@@ -1,0 +1,91 @@
+// The host's side of plug-in messages: memory blocks lent to modules, the list of loaded plug-ins
+// (our modules and, when the session loads it, the companion CAD plug-in), and the messages one
+// plug-in sends another. The session can make each step fail, as a real host sometimes does.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/companion.h"
+#include "host/documents.h"
+#include "host/transcript.h"
+#include "hostapi/plugin_message_suite.h"
+#include "hostapi/suites.h"
+
+namespace host {
+
+class PluginMessages final : public hostapi::PluginMessageSuite {
+  public:
+    // One of the host's own loaded modules, and how to deliver a message to it.
+    struct LoadedModule {
+        hostapi::PluginRef ref = 0;
+        std::string name;
+        std::function<int(const char* caller, const char* selector, void* message)> entry;
+    };
+    // What the host application lends this part of it.
+    struct Wiring {
+        const hostapi::Suites* suites = nullptr;  // written into the header of every prepared block
+        std::function<std::vector<LoadedModule>()> modules;
+        std::function<hostapi::PluginRef()> newPluginRef;
+        std::function<std::string(hostapi::PluginRef)> displayName;
+    };
+
+    PluginMessages(Wiring wiring, Transcript& transcript, const Documents& documents);
+
+    // --- What the session sets ------------------------------------------------------------------
+    // The companion is loaded under name (replacing an earlier load), or not at all.
+    void loadCompanion(const std::string& name);
+    void unloadCompanion();
+    bool companionLoaded() const { return companionRef_ != 0; }
+    Companion& companion() { return companion_; }
+    const Companion& companion() const { return companion_; }
+    void setAllocationFails(bool fails) { allocationFails_ = fails; }
+    void setPrepareFails(bool fails) { prepareFails_ = fails; }
+    void setReleaseFails(bool fails) { releaseFails_ = fails; }
+    // The host error every send returns without delivering; messageDelivered to deliver again.
+    void setSendError(int error) { sendError_ = error; }
+
+    // The blocks owner still holds, which the host forgets now (the module is being unloaded).
+    std::size_t dropBlocksOf(hostapi::PluginRef owner);
+    std::size_t blocksHeld() const { return blocks_.size(); }
+
+    // --- hostapi::PluginMessageSuite -------------------------------------------------------------
+    void* allocateBlock(hostapi::PluginRef owner, std::size_t size) override;
+    void freeBlock(hostapi::PluginRef owner, void* block) override;
+    std::vector<hostapi::LoadedPlugin> loadedPlugins() const override;
+    bool prepareMessage(hostapi::PluginRef sender, hostapi::PluginRef target, void* block) override;
+    int sendMessage(hostapi::PluginRef sender, hostapi::PluginRef target, const std::string& caller,
+                    const std::string& selector, void* block, std::int32_t& result) override;
+    bool releaseMessage(hostapi::PluginRef sender, hostapi::PluginRef target, void* block) override;
+
+  private:
+    struct Block {
+        std::unique_ptr<std::byte[]> bytes;
+        std::size_t size = 0;
+        hostapi::PluginRef owner = 0;
+        hostapi::PluginRef preparedFor = 0;  // 0 while no message is set up in it
+    };
+
+    Block& blockOf(const char* op, hostapi::PluginRef sender, void* block);
+    std::string targetName(const char* op, hostapi::PluginRef target) const;
+    std::optional<LoadedModule> moduleOf(hostapi::PluginRef ref) const;
+
+    Wiring wiring_;
+    Transcript& transcript_;
+    Companion companion_;
+    hostapi::PluginRef companionRef_ = 0;
+    std::string companionName_;
+    std::map<void*, Block> blocks_;
+    bool allocationFails_ = false;
+    bool prepareFails_ = false;
+    bool releaseFails_ = false;
+    int sendError_ = hostapi::messageDelivered;
+};
+
+}  // namespace host
