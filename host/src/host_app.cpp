@@ -88,6 +88,7 @@ void HostApp::shutDown() {
     }
     for (auto& module : modules_) {
         transcript_.add("unload " + displayName(module.ref));
+        dialogs_.forgetModule(module.ref);  // its windows go with it
     }
     modules_.clear();  // dlclose: each module's static objects go now
     currentTool_ = 0;
@@ -171,6 +172,26 @@ void HostApp::selectTool(const std::string& title) {
     currentTool_ = tool->handle;
     transcript_.add("tool " + title);
     sendToolEvent(again ? hostapi::selectorReselect : hostapi::selectorSelect, {});
+}
+
+void HostApp::doubleClickTool(const std::string& title) {
+    if (inGesture_) {
+        throw HostFailure("the options of the tool \"" + title +
+                          "\" cannot be opened while the mouse button is down");
+    }
+    const ToolEntry* tool = toolbox_.findByTitle(title);
+    if (tool == nullptr) throw HostFailure("the toolbox has no tool \"" + title + "\"");
+    transcript_.add("tool options " + title);
+    hostapi::ToolMessage message;
+    message.header = {this, tool->plugin};
+    message.tool = tool->handle;
+    message.document = documents_.currentDocument();
+    message.modifiers = modifiers_;
+    const int status = send(moduleOf(hostapi::selectorEditOptions, tool->plugin),
+                            hostapi::callerTool, hostapi::selectorEditOptions, &message);
+    if (status == hostapi::statusUnhandled) {
+        transcript_.add("the tool \"" + title + "\" has no options");
+    }
 }
 
 void HostApp::trackCursor(hostapi::Point location) {

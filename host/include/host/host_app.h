@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "host/app_preferences_store.h"
+#include "host/dialogs.h"
 #include "host/documents.h"
 #include "host/module.h"
 #include "host/toolbox.h"
@@ -37,6 +38,10 @@ class HostApp final : public hostapi::Host {
 
     // --- What the host's user (a session or a test) does -----------------------------------------
     void setMajorVersion(int version) { options_.majorVersion = version; }
+    // Every dialog shown from now on is also written there as an SVG picture; empty: none.
+    void setDialogsFolder(std::filesystem::path folder) {
+        dialogs_.setPictureFolder(std::move(folder));
+    }
     hostapi::PluginRef loadModule(const std::filesystem::path& file);
     hostapi::PluginRef loadLinkedModule(hostapi::PluginMainFunction entry, std::string pluginName);
     // Start-up to every module not yet started, then the application-started notifier to each.
@@ -49,6 +54,9 @@ class HostApp final : public hostapi::Host {
     // While the mouse button is down the user cannot choose a tool, open a document or quit
     // (shutDown): each throws HostFailure.
     void selectTool(const std::string& title);
+    // The user double-clicks a tool's icon: its module shows the tool's options. Not while the
+    // mouse button is down.
+    void doubleClickTool(const std::string& title);
     hostapi::DocumentHandle newDocument(double width, double height);
     bool mouseButtonDown() const { return inGesture_; }
     void holdKeys(std::uint32_t modifiers) { modifiers_ |= modifiers; }
@@ -75,6 +83,7 @@ class HostApp final : public hostapi::Host {
     int bitness() const override { return 64; }
     void setPluginName(hostapi::PluginRef plugin, const std::string& name) override;
     std::string profileFolder() const override;
+    Dialogs& dialogs() override { return dialogs_; }
     bool getIntegerPreference(const std::string& prefix, const std::string& key,
                               std::int32_t& value) override;
     bool putIntegerPreference(const std::string& prefix, const std::string& key,
@@ -151,6 +160,11 @@ class HostApp final : public hostapi::Host {
     HostOptions options_;
     Transcript transcript_;
     UiAgent ui_{transcript_};
+    Dialogs dialogs_{{transcript_, ui_,
+                      [this](const std::string& why) {
+                          if (!failure_) failure_ = why;
+                      },
+                      [this](hostapi::PluginRef plugin) { return displayName(plugin); }}};
     AppPreferencesStore preferences_;
     Toolbox toolbox_;
     Documents documents_;
