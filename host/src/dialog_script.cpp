@@ -61,11 +61,16 @@ struct KeyName {
     DialogKey key;
 };
 constexpr KeyName keyNames[] = {
-    {"enter", DialogKey::enter},         {"escape", DialogKey::escape},
-    {"tab", DialogKey::tab},             {"backtab", DialogKey::backtab},
-    {"backspace", DialogKey::backspace}, {"delete", DialogKey::del},
-    {"left", DialogKey::left},           {"right", DialogKey::right},
-    {"home", DialogKey::home},           {"end", DialogKey::end},
+    {"enter", DialogKey::enter},
+    {"escape", DialogKey::escape},
+    {"tab", DialogKey::tab},
+    {"backtab", DialogKey::backtab},
+    {"backspace", DialogKey::backspace},
+    {"delete", DialogKey::del},
+    {"left", DialogKey::left},
+    {"right", DialogKey::right},
+    {"home", DialogKey::home},
+    {"end", DialogKey::end},
 };
 
 // The words of one action, read from the front.
@@ -128,10 +133,9 @@ class ActionReader {
     void expectEnd(const std::string& action) const {
         if (done()) return;
         const Token& extra = peek();
-        throw DialogScriptError("\"" + action + "\" does not take \"" +
-                                (extra.kind == Token::Kind::colon ? std::string(":")
-                                                                  : extra.value) +
-                                "\"");
+        throw DialogScriptError(
+            "\"" + action + "\" does not take \"" +
+            (extra.kind == Token::Kind::colon ? std::string(":") : extra.value) + "\"");
     }
 
   private:
@@ -159,8 +163,8 @@ DialogAction parseAction(ActionReader reader) {
             throw DialogScriptError("\"type\" needs a text in quotes");
         }
         action.text = reader.next().value;
-        action.source = "type " + (action.widget ? describe(*action.widget) + " " : "") +
-                        inQuotes(action.text);
+        action.source =
+            "type " + (action.widget ? describe(*action.widget) + " " : "") + inQuotes(action.text);
     } else if (verb == "press") {
         action.type = DialogAction::Type::press;
         action.widget = reader.optionalField();

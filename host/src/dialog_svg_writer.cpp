@@ -64,7 +64,8 @@ std::string widgetSvg(const HostWidget& widget, bool focused) {
         case hostapi::WidgetKind::pictureLabel: {
             kind = "picture";
             std::string ids;
-            for (const std::int32_t id : spec.imageIds) ids += (ids.empty() ? "" : " ") + std::to_string(id);
+            for (const std::int32_t id : spec.imageIds)
+                ids += (ids.empty() ? "" : " ") + std::to_string(id);
             body = rect(f, "fill=\"#eee\" stroke=\"#999\"") +
                    text(f.x + 4, f.y + 14, "image " + ids, font);
             break;
@@ -87,9 +88,9 @@ std::string widgetSvg(const HostWidget& widget, bool focused) {
             const double x = spec.justification == hostapi::justifyCenter  ? f.x + f.width / 2
                              : spec.justification == hostapi::justifyRight ? f.x + f.width - 3
                                                                            : f.x + 3;
-            body = rect(f, "fill=\"#fff\" stroke=\"#888\"") + "<text x=\"" + number(x) +
-                   "\" y=\"" + number(f.y + f.height / 2 + 4) + "\" text-anchor=\"" + anchor +
-                   "\" " + font + ">" + escaped(spec.text) + "</text>";
+            body = rect(f, "fill=\"#fff\" stroke=\"#888\"") + "<text x=\"" + number(x) + "\" y=\"" +
+                   number(f.y + f.height / 2 + 4) + "\" text-anchor=\"" + anchor + "\" " + font +
+                   ">" + escaped(spec.text) + "</text>";
             break;
         }
         case hostapi::WidgetKind::checkbox: {
@@ -99,10 +100,9 @@ std::string widgetSvg(const HostWidget& widget, bool focused) {
             body = rect(square, "fill=\"#fff\" stroke=\"" + ink + "\"");
             if (spec.state == 1) {
                 body += "<path d=\"M" + number(square.x + 2) + " " + number(square.y + side / 2) +
-                        " L" + number(square.x + side / 2 - 1) + " " +
-                        number(square.y + side - 3) + " L" + number(square.x + side - 2) + " " +
-                        number(square.y + 2) + "\" fill=\"none\" stroke=\"" + ink +
-                        "\" stroke-width=\"2\"/>";
+                        " L" + number(square.x + side / 2 - 1) + " " + number(square.y + side - 3) +
+                        " L" + number(square.x + side - 2) + " " + number(square.y + 2) +
+                        "\" fill=\"none\" stroke=\"" + ink + "\" stroke-width=\"2\"/>";
             }
             body += text(f.x + side + 4, f.y + f.height / 2 + 4, spec.text, font);
             break;

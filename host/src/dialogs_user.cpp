@@ -201,7 +201,8 @@ void Dialogs::userKey(hostapi::DialogHandle handle, DialogKey key) {
             editField(dialog, *field, key, {});
             return;
         case DialogKey::left:
-            field->caret = field->allSelected ? 0 : previousBoundary(field->spec.text, field->caret);
+            field->caret =
+                field->allSelected ? 0 : previousBoundary(field->spec.text, field->caret);
             break;
         case DialogKey::right:
             field->caret = field->allSelected ? field->spec.text.size()

@@ -75,8 +75,7 @@ std::string shows(const Dialogs& dialogs, const HostDialog& dialog, hostapi::Wid
 
 namespace {
 
-hostapi::WidgetHandle find(const Dialogs& dialogs, const HostDialog& dialog,
-                           const WidgetRef& ref) {
+hostapi::WidgetHandle find(const Dialogs& dialogs, const HostDialog& dialog, const WidgetRef& ref) {
     if (ref.by != WidgetRef::By::text) {
         const hostapi::WidgetHandle found = dialogs.nthOfKind(dialog, kindOf(ref.by), ref.index);
         if (found == 0) {
@@ -147,7 +146,8 @@ void UiAgent::runDialog(Dialogs& dialogs, hostapi::DialogHandle handle, const st
                 if (widget != 0) dialogs.userFocus(widget);
                 for (const DialogKey key : action.keys) {
                     if (dialog.endRequested) {
-                        throw HostFailure("the dialog " + name + " had ended before the last key of " +
+                        throw HostFailure("the dialog " + name +
+                                          " had ended before the last key of " +
                                           inQuotes(action.source));
                     }
                     dialogs.userKey(handle, key);

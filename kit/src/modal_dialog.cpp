@@ -19,8 +19,8 @@ void keep(internal::StandardButton& kept, const ModalDialog::ButtonOptions& opti
 
 }  // namespace
 
-ModalDialog::ButtonOptions::ButtonOptions(bool isPresent, const Callback& callback,
-                                          bool dismisses, const std::string& caption)
+ModalDialog::ButtonOptions::ButtonOptions(bool isPresent, const Callback& callback, bool dismisses,
+                                          const std::string& caption)
     : present(isPresent), dismiss(dismisses), title(caption), callback_(callback.clone()) {}
 
 ModalDialog::ButtonOptions::ButtonOptions(const ButtonOptions& other)
@@ -75,10 +75,12 @@ ModalDialog::ModalDialog(const std::string& title, const Size& size,
         right -= standardButtonWidth + buttonGap;
     };
     if (cancelButton.present) {
-        add(cancelButton, "Cancel", Button::CancelType, internal::WidgetData::Standard::cancelButton);
+        add(cancelButton, "Cancel", Button::CancelType,
+            internal::WidgetData::Standard::cancelButton);
     }
     if (defaultButton.present) {
-        add(defaultButton, "OK", Button::DefaultType, internal::WidgetData::Standard::defaultButton);
+        add(defaultButton, "OK", Button::DefaultType,
+            internal::WidgetData::Standard::defaultButton);
     }
 }
 

@@ -58,9 +58,8 @@ bool Widget::hasFocus() const {
 
 Rect Widget::frame() const {
     if (!data_) return {};
-    const hostapi::DialogRect f = data_->handle == 0
-                                      ? data_->spec.frame
-                                      : suite("Widget::frame").widgetFrame(data_->handle);
+    const hostapi::DialogRect f =
+        data_->handle == 0 ? data_->spec.frame : suite("Widget::frame").widgetFrame(data_->handle);
     return {f.x, f.y, f.width, f.height};
 }
 

@@ -11,8 +11,7 @@ namespace hdi::core {
 namespace {
 
 std::shared_ptr<internal::WidgetData> make(hostapi::WidgetKind kind, const Point& at,
-                                           const std::string& text, double width,
-                                           double height) {
+                                           const std::string& text, double width, double height) {
     hostapi::WidgetSpec spec;
     spec.kind = kind;
     spec.frame = {at.x, at.y, width, height};

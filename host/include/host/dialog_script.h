@@ -43,9 +43,9 @@ struct DialogAction {
     enum class Type { click, focus, type, press, read };
     Type type = Type::click;
     std::optional<WidgetRef> widget;
-    std::string text;            // type
+    std::string text;             // type
     std::vector<DialogKey> keys;  // press
-    std::string source;          // the action as written back into the transcript
+    std::string source;           // the action as written back into the transcript
 };
 
 struct DialogScript {

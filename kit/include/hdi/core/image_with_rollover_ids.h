@@ -11,7 +11,10 @@ class ImageWithRolloverIDs {
     ImageWithRolloverIDs() = default;
     ImageWithRolloverIDs(std::int16_t lightId, std::int16_t lightRolloverId, std::int16_t darkId,
                          std::int16_t darkRolloverId)
-        : light(lightId), lightRollover(lightRolloverId), dark(darkId), darkRollover(darkRolloverId) {}
+        : light(lightId),
+          lightRollover(lightRolloverId),
+          dark(darkId),
+          darkRollover(darkRolloverId) {}
 
     std::int16_t light = 0;
     std::int16_t lightRollover = 0;
