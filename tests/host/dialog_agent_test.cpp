@@ -41,7 +41,8 @@ TEST_F(DialogTest, AnUnpreparedToolOptionsDialogStopsTheSessionNamingIt) {
         app().doubleClickTool("Opts");
         ADD_FAILURE() << "the unprepared dialog was shown";
     } catch (const host::HostFailure& stopped) {
-        EXPECT_STREQ(stopped.what(), "the session prepared nothing for the dialog \"Opts Settings\"");
+        EXPECT_STREQ(stopped.what(),
+                     "the session prepared nothing for the dialog \"Opts Settings\"");
     }
     script("\"Opts Settings\": click \"OK\"; press enter");
     app().doubleClickTool("Opts");
@@ -55,16 +56,21 @@ TEST_F(DialogTest, AScriptThatDoesNotFitTheDialogStopsTheSession) {
         const char* failure;
     };
     const Case cases[] = {
-        {"Tiny: click \"OK\"", "the session's script for the dialog \"Tiny\" ended with the dialog still open"},
-        {"Other: press enter", "the session prepared for the dialog \"Other\", but the dialog \"Tiny\" was shown"},
-        {"Tiny: press enter; click \"OK\"", "the dialog \"Tiny\" had ended before the action \"click \\\"OK\\\"\""},
-        {"Tiny: press escape enter", "the dialog \"Tiny\" had ended before the last key of \"press escape enter\""},
+        {"Tiny: click \"OK\"",
+         "the session's script for the dialog \"Tiny\" ended with the dialog still open"},
+        {"Other: press enter",
+         "the session prepared for the dialog \"Other\", but the dialog \"Tiny\" was shown"},
+        {"Tiny: press enter; click \"OK\"",
+         "the dialog \"Tiny\" had ended before the action \"click \\\"OK\\\"\""},
+        {"Tiny: press escape enter",
+         "the dialog \"Tiny\" had ended before the last key of \"press escape enter\""},
         {"Tiny: click \"Go\"", "the dialog \"Tiny\" has no button, box or label \"Go\""},
         {"Tiny: click \"Same\"", "\"Same\" names 2 widgets of the dialog \"Tiny\": use a number"},
         {"Tiny: click box 1", "the dialog \"Tiny\" has no box 1"},
         {"Tiny: click button 3", "a disabled widget of the dialog \"Tiny\" cannot be clicked"},
         {"Tiny: focus label 1", "a label of the dialog \"Tiny\" cannot take the focus"},
-        {"Tiny: type \"x\"", "no text field of the dialog \"Tiny\" has the focus to type \"x\" into"},
+        {"Tiny: type \"x\"",
+         "no text field of the dialog \"Tiny\" has the focus to type \"x\" into"},
         {"Tiny: press backspace", "no text field of the dialog \"Tiny\" has the focus for the key"},
     };
     ModalDialog dialog("Tiny", Size(100, 80));
@@ -82,9 +88,23 @@ TEST_F(DialogTest, AScriptThatDoesNotFitTheDialogStopsTheSession) {
         EXPECT_EQ(failureOf(app(), dialog), c.failure) << c.script;
     }
     EXPECT_EQ(app().ui().preparedDialogs(), 0u);
+    EXPECT_TRUE(
+        app().transcriptLog().contains("dialog \"Tiny\" from module 1 -> prepared for \"Other\""));
     // The dialog is not left showing: it can be shown again.
     script("Tiny: press escape");
     EXPECT_EQ(failureOf(app(), dialog), "");
+}
+
+TEST_F(DialogTest, AnUnloadedModulesDialogsGoWithIt) {
+    const hostapi::PluginRef plugin = host_.loadLinked();
+    host::Dialogs& dialogs = app().dialogs();
+    const hostapi::DialogHandle mine = dialogs.createDialog(plugin, "Mine", 10, 10);
+    const hostapi::DialogHandle other = dialogs.createDialog(plugin + 1, "Other", 10, 10);
+    const hostapi::WidgetHandle field = dialogs.addWidget(mine, hostapi::WidgetSpec{});
+    app().shutDown();
+    EXPECT_THROW(dialogs.widgetText(field), hostapi::Misuse);
+    EXPECT_THROW(dialogs.dialog(mine), hostapi::Misuse);
+    EXPECT_EQ(dialogs.dialog(other).title, "Other");
 }
 
 TEST_F(DialogTest, TypingEditsTheFieldAtItsCaret) {
@@ -93,7 +113,7 @@ TEST_F(DialogTest, TypingEditsTheFieldAtItsCaret) {
         const char* text;
     };
     const Case cases[] = {
-        {"type field 1 \"-45\"", "-45"},                          // the whole text is replaced
+        {"type field 1 \"-45\"", "-45"},  // the whole text is replaced
         {"focus field 1; press end; type \"5\"", "305"},
         {"focus field 1; press home; type \"-\"", "-30"},
         {"focus field 1; press left; type \"1\"", "130"},  // Left goes to the selection's start

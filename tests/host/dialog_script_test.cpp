@@ -1,7 +1,7 @@
 // Reading one dialog script line.
-#include <gtest/gtest.h>
-
 #include "host/dialog_script.h"
+
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -23,12 +23,11 @@ TEST(DialogScript, ReadsTitleAndActions) {
         "Days:click box 2;focus button 3; press field 2 backspace delete left right home end tab "
         "backtab; read; read label 1; type \"a\\\"b;c\"; press escape;");
     EXPECT_EQ(all.title, "Days");
-    EXPECT_EQ(sources(all),
-              (std::vector<std::string>{"click box 2", "focus button 3",
-                                        "press field 2 backspace delete left right home end tab "
-                                        "backtab",
-                                        "read", "read label 1", "type \"a\\\"b;c\"",
-                                        "press escape"}));
+    EXPECT_EQ(sources(all), (std::vector<std::string>{
+                                "click box 2", "focus button 3",
+                                "press field 2 backspace delete left right home end tab "
+                                "backtab",
+                                "read", "read label 1", "type \"a\\\"b;c\"", "press escape"}));
     EXPECT_EQ(all.actions[2].keys.size(), 8u);
     EXPECT_EQ(all.actions[5].text, "a\"b;c");
 }
@@ -41,9 +40,11 @@ TEST(DialogScript, NamesWhatIsWrong) {
         {"\"Open", "a text in quotes is not closed"},
         {"Open:", "the dialog script for \"Open\" has no action"},
         {"Open: click \"OK\";; press enter", "an empty action between semicolons"},
-        {"Open: push \"OK\"", "unknown dialog action \"push\" (actions: click, focus, type, press, read)"},
+        {"Open: push \"OK\"",
+         "unknown dialog action \"push\" (actions: click, focus, type, press, read)"},
         {"Open: \"OK\"", "an action begins with click, focus, type, press or read, not \"OK\""},
-        {"Open: click", "\"click\" needs a widget: a text in quotes, or field, button, box or label and a number"},
+        {"Open: click",
+         "\"click\" needs a widget: a text in quotes, or field, button, box or label and a number"},
         {"Open: focus slider 1",
          "\"focus\" needs a widget: a text in quotes, or field, button, box or label and a number, "
          "not \"slider\""},

@@ -91,8 +91,9 @@ TEST_F(DialogTest, TheChangedCallbackRunsWhenTheFieldLosesTheFocusOrEnterIsTyped
     dialog.addWidget(second);
     first.focus();
     second.focus();  // the program moves the focus: nothing runs
-    script("Settings: type field 1 \"5\"; focus field 2; click field 1; press tab; press field 1 "
-           "enter");
+    script(
+        "Settings: type field 1 \"5\"; focus field 2; click field 1; press tab; press field 1 "
+        "enter");
     dialog.showModal();
     // The user's first move takes the focus from the field the program left it in.
     EXPECT_EQ(recorder_.heard, (Strings{"other changed", "changed 5", "other changed", "changed 5",

@@ -50,7 +50,9 @@ class DialogTest : public ::testing::Test {
   protected:
     host::HostApp& app() { return host_.app(); }
     // Prepares one script line.
-    void script(const std::string& line) { app().ui().prepareDialog(host::parseDialogScript(line)); }
+    void script(const std::string& line) {
+        app().ui().prepareDialog(host::parseDialogScript(line));
+    }
     const std::vector<std::string>& transcript() { return app().transcript(); }
 
     ModuleHost host_;
