@@ -20,6 +20,7 @@ HostApp::HostApp(HostOptions options)
     suites_.mainThreadQueue = &queue_;
     suites_.web = &web_;
     suites_.pluginMessages = &pluginMessages_;
+    suites_.dialogs = &dialogs_;
 }
 
 HostApp::~HostApp() {
@@ -109,6 +110,7 @@ void HostApp::shutDown() {
         // Work a module's threads posted must never run, nor be destroyed, once its code is gone.
         queue_.withdrawAll(module.ref);
         transcript_.add("unload " + displayName(module.ref));
+        dialogs_.forgetModule(module.ref);  // its windows go with it
     }
     modules_.clear();  // dlclose: each module's static objects go now
     toolbox_.setCurrentTool(0);
@@ -182,6 +184,26 @@ void HostApp::selectTool(const std::string& title) {
     toolbox_.setCurrentTool(chosen);
     transcript_.add("tool " + title);
     sendToolEvent(again ? hostapi::selectorReselect : hostapi::selectorSelect, {});
+}
+
+void HostApp::doubleClickTool(const std::string& title) {
+    if (toolbox_.buttonDown()) {
+        throw HostFailure("the options of the tool \"" + title +
+                          "\" cannot be opened while the mouse button is down");
+    }
+    const ToolEntry* tool = toolbox_.findByTitle(title);
+    if (tool == nullptr) throw HostFailure("the toolbox has no tool \"" + title + "\"");
+    transcript_.add("tool options " + title);
+    hostapi::ToolMessage message;
+    message.header = headerFor(tool->plugin);
+    message.tool = tool->handle;
+    message.document = documents_.currentDocument();
+    message.modifiers = toolbox_.modifierKeys();
+    const int status = send(moduleOf(hostapi::selectorEditOptions, tool->plugin),
+                            hostapi::callerTool, hostapi::selectorEditOptions, &message);
+    if (status == hostapi::statusUnhandled) {
+        transcript_.add("the tool \"" + title + "\" has no options");
+    }
 }
 
 void HostApp::trackCursor(hostapi::Point location) {

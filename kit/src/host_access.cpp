@@ -72,6 +72,9 @@ hostapi::WebSuite& web(const char* who) {
 hostapi::PluginMessageSuite& pluginMessages(const char* who) {
     return lookUp(&hostapi::Suites::pluginMessages, who, "plug-in message");
 }
+hostapi::DialogSuite& dialogs(const char* who) {
+    return lookUp(&hostapi::Suites::dialogs, who, "dialog");
+}
 
 }  // namespace hdi::core::internal
 

@@ -27,5 +27,6 @@ hostapi::PathSuite& paths(const char* who);
 hostapi::MainThreadQueueSuite& mainThreadQueue(const char* who);
 hostapi::WebSuite& web(const char* who);
 hostapi::PluginMessageSuite& pluginMessages(const char* who);
+hostapi::DialogSuite& dialogs(const char* who);
 
 }  // namespace hdi::core::internal

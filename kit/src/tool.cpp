@@ -4,6 +4,7 @@
 #include "host_access.h"
 #include "point_mapping.h"
 #include "tool_data.h"
+#include "widget_access.h"
 
 namespace hdi::core {
 namespace {
@@ -99,6 +100,10 @@ TREVALE_TOOL_SETTER(setMouseDownCallback, onMouseDown)
 TREVALE_TOOL_SETTER(setMouseDragCallback, onMouseDrag)
 TREVALE_TOOL_SETTER(setMouseUpCallback, onMouseUp)
 #undef TREVALE_TOOL_SETTER
+
+void Tool::setOptionsDialog(const ModalDialog& dialog) {
+    if (data_) data_->optionsDialog = DialogAccess::data(dialog);
+}
 
 namespace {
 std::unique_ptr<HitData> hitAt(ArtboardPoint location, int request, double tolerance) {

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dialog_data.h"
 #include "hdi/core/artboard_point.h"
 #include "hdi/core/callback.h"
 #include "hostapi/types.h"
@@ -24,6 +25,8 @@ struct ToolData {
     // Location and zoom at the gesture's mouse-down: drags closer than 2 view pixels are dropped.
     ArtboardPoint mouseDownLocation;
     int deliveredDrags = 0;
+    // Shown when the user double-clicks the tool's icon.
+    std::shared_ptr<DialogData> optionsDialog;
 };
 
 // Tools the kit added to the host, by host handle.

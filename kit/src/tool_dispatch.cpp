@@ -65,6 +65,12 @@ int dispatchToolMessage(const char* selector, const hostapi::ToolMessage& messag
         tools("mouse up").undoPreviousToolEvent(pluginRef());
         tool->deliveredDrags = 0;
         run(tool->onMouseUp);
+    } else if (is(selector, hostapi::selectorEditOptions)) {
+        // Shown as it stands: nothing of the plug-in runs before it.
+        if (!tool->optionsDialog || tool->optionsDialog->handle == 0) {
+            return hostapi::statusUnhandled;
+        }
+        showDialog(tool->optionsDialog);
     } else {
         return hostapi::statusUnhandled;
     }

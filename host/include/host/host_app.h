@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "host/app_preferences_store.h"
+#include "host/dialogs.h"
 #include "host/documents.h"
 #include "host/main_thread_queue.h"
 #include "host/module.h"
@@ -47,6 +48,10 @@ class HostApp final : public hostapi::ApplicationSuite, private ModuleDirectory 
 
     // --- What the host's user (a session or a test) does -----------------------------------------
     void setMajorVersion(int version) { options_.majorVersion = version; }
+    // Every dialog shown from now on is also written there as an SVG picture; empty: none.
+    void setDialogsFolder(std::filesystem::path folder) {
+        dialogs_.setPictureFolder(std::move(folder));
+    }
     hostapi::PluginRef loadModule(const std::filesystem::path& file);
     hostapi::PluginRef loadLinkedModule(hostapi::PluginMainFunction entry, std::string pluginName);
     // Start-up to every module not yet started, then the application-started notifier to each.
@@ -65,6 +70,9 @@ class HostApp final : public hostapi::ApplicationSuite, private ModuleDirectory 
     // While the mouse button is down the user cannot choose a tool, open a document or quit
     // (shutDown): each throws HostFailure.
     void selectTool(const std::string& title);
+    // The user double-clicks a tool's icon: its module shows the tool's options. Not while the
+    // mouse button is down.
+    void doubleClickTool(const std::string& title);
     hostapi::DocumentHandle newDocument(double width, double height);
     bool mouseButtonDown() const { return toolbox_.buttonDown(); }
     void holdKeys(std::uint32_t modifiers) { toolbox_.holdKeys(modifiers); }
@@ -94,6 +102,7 @@ class HostApp final : public hostapi::ApplicationSuite, private ModuleDirectory 
     MainThreadQueue& queue() { return queue_; }
     Web& web() { return web_; }
     PluginMessages& pluginMessages() { return pluginMessages_; }
+    Dialogs& dialogs() { return dialogs_; }
     AppPreferencesStore& preferences() { return preferences_; }
     const Transcript& transcriptLog() const { return transcript_; }
     const std::vector<std::string>& transcript() const { return transcript_.lines(); }
@@ -137,6 +146,8 @@ class HostApp final : public hostapi::ApplicationSuite, private ModuleDirectory 
     UiAgent ui_{transcript_, *this};
     MainThreadQueue queue_;
     Web web_{transcript_, options_.web};
+    Dialogs dialogs_{
+        {transcript_, ui_, [this](hostapi::PluginRef plugin) { return displayName(plugin); }}};
     AppPreferencesStore preferences_;
     Documents documents_;
     Toolbox toolbox_{transcript_, documents_, *this};

@@ -14,6 +14,7 @@
 
 #include "hostapi/application_suite.h"
 #include "hostapi/art_suite.h"
+#include "hostapi/dialog_suite.h"
 #include "hostapi/document_suite.h"
 #include "hostapi/misuse.h"
 #include "hostapi/path_suite.h"
@@ -39,6 +40,7 @@ struct Suites {
     MainThreadQueueSuite* mainThreadQueue = nullptr;
     WebSuite* web = nullptr;
     PluginMessageSuite* pluginMessages = nullptr;
+    DialogSuite* dialogs = nullptr;
 };
 
 }  // namespace hostapi

@@ -8,6 +8,7 @@
 #include "hdi/core/artboard_point.h"
 #include "hdi/core/callback.h"
 #include "hdi/core/hit_data.h"
+#include "hdi/core/modal_dialog.h"
 
 namespace hdi::core {
 
@@ -52,6 +53,9 @@ class Tool {
     void setMouseDownCallback(const Callback& callback);
     void setMouseDragCallback(const Callback& callback);
     void setMouseUpCallback(const Callback& callback);
+    // The dialog the kit shows, as it stands, when the user double-clicks the tool's icon. The
+    // kit keeps its own copy, which names the same dialog.
+    void setOptionsDialog(const ModalDialog& dialog);
 
     // Hit test at a recorded mouse-down location (the kit records each mouse-down of the tool
     // until clearRecordedPoints); tolerance in view pixels. Null when no such point is recorded.
