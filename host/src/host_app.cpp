@@ -7,7 +7,15 @@
 namespace host {
 
 HostApp::HostApp(HostOptions options)
-    : options_(std::move(options)), preferences_(options_.profileDir) {}
+    : options_(std::move(options)),
+      preferences_(options_.profileDir),
+      menus_(
+          transcript_,
+          MenuHooks{.moduleName = [this](hostapi::PluginRef plugin) -> std::optional<std::string> {
+                        if (findModule(plugin) == nullptr) return std::nullopt;
+                        return displayName(plugin);
+                    },
+                    .misuse = [this](const std::string& rule) { misuse(rule); }}) {}
 
 HostApp::~HostApp() {
     inGesture_ = false;  // closing lets go of the mouse button
@@ -89,6 +97,8 @@ void HostApp::shutDown() {
     for (auto& module : modules_) {
         transcript_.add("unload " + displayName(module.ref));
     }
+    // The items of an unloaded module could reach nobody.
+    for (const auto& module : modules_) menus_.forgetModule(module.ref);
     modules_.clear();  // dlclose: each module's static objects go now
     currentTool_ = 0;
     started_ = false;
@@ -250,6 +260,32 @@ void HostApp::undoPreviousToolEvent(hostapi::PluginRef plugin) {
 
 void HostApp::setCursor(hostapi::PluginRef, int cursorId) {
     cursor_ = cursorId;
+}
+
+// --- Menus
+// -----------------------------------------------------------------------------------------
+
+void HostApp::chooseMenuItem(const std::string& groupName, const std::string& itemText) {
+    const std::string named = "\"" + groupName + "\" > \"" + itemText + "\"";
+    if (inGesture_) {
+        throw HostFailure("the menu item " + named +
+                          " cannot be chosen while the mouse button is down");
+    }
+    const MenuItemEntry* item = menus_.findItem(groupName, itemText);
+    if (item == nullptr) throw HostFailure("the menus have no item " + named);
+    if (item->opens != 0) throw HostFailure("the menu item " + named + " opens a submenu");
+    transcript_.add("menu " + named);
+    hostapi::MenuMessage message{{this, item->owner}, item->handle};
+    LoadedModule& module = moduleOf(hostapi::selectorGoMenuItem, item->owner);
+    if (send(module, hostapi::callerMenu, hostapi::selectorGoMenuItem, &message) ==
+        hostapi::statusUnhandled) {
+        transcript_.add(displayName(module.ref) + " did not handle the menu item " + named);
+    }
+}
+
+void HostApp::listMenus() {
+    transcript_.add("menus:");
+    for (auto& line : menus_.describe()) transcript_.add("  " + line);
 }
 
 // --- Application ---------------------------------------------------------------------------------

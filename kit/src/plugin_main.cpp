@@ -7,6 +7,7 @@
 #include "access.h"
 #include "host_access.h"
 #include "hostapi/messages.h"
+#include "menu_data.h"
 #include "tool_dispatch.h"
 
 using namespace hdi::core;
@@ -34,6 +35,7 @@ int shutdown() {
     if (plugin == nullptr) return hostapi::statusOk;
     PluginAccess::runShutdown(*plugin);
     internal::releaseAllTools();  // the kit's own clean-up: nothing stays in the toolbox
+    internal::forgetMenuItems();  // menu items stay in the host; their callbacks do not run
     onPluginUnloaded(plugin);
     PluginAccess::destroy(plugin);
     internal::forgetHost();
@@ -67,6 +69,10 @@ int dispatch(const char* caller, const char* selector, void* message) {
     if (is(caller, hostapi::callerTool)) {
         return internal::dispatchToolMessage(selector,
                                              *static_cast<hostapi::ToolMessage*>(message));
+    }
+    if (is(caller, hostapi::callerMenu)) {
+        return internal::dispatchMenuMessage(selector,
+                                             *static_cast<hostapi::MenuMessage*>(message));
     }
     return hostapi::statusUnhandled;
 }

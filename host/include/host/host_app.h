@@ -13,6 +13,7 @@
 
 #include "host/app_preferences_store.h"
 #include "host/documents.h"
+#include "host/menus.h"
 #include "host/module.h"
 #include "host/toolbox.h"
 #include "host/transcript.h"
@@ -57,10 +58,17 @@ class HostApp final : public hostapi::Host {
     void mouseDown(hostapi::Point location);
     void mouseDrag(hostapi::Point location);
     void mouseUp(hostapi::Point location);
+    // Chooses the item of that text in a menu group of that name (a submenu's name is its
+    // title): its module is sent the menu message. HostFailure when no such item exists, when it
+    // opens a submenu, or while the mouse button is down.
+    void chooseMenuItem(const std::string& groupName, const std::string& itemText);
+    // Writes the menus into the transcript, one group or item a line.
+    void listMenus();
 
     Documents& documents() { return documents_; }
     const Documents& documents() const { return documents_; }
     const Toolbox& toolbox() const { return toolbox_; }
+    const Menus& menuList() const { return menus_; }
     UiAgent& ui() { return ui_; }
     AppPreferencesStore& preferences() { return preferences_; }
     const Transcript& transcriptLog() const { return transcript_; }
@@ -86,6 +94,7 @@ class HostApp final : public hostapi::Host {
                                 const hostapi::ToolDefinition& definition) override;
     std::int16_t toolNumber(hostapi::ToolHandle tool) const override;
     void removeTool(hostapi::PluginRef plugin, hostapi::ToolHandle tool) override;
+    Menus& menus() override { return menus_; }
     void setCursor(hostapi::PluginRef plugin, int cursorId) override;
     std::uint32_t modifierKeys() const override { return modifiers_; }
     void undoPreviousToolEvent(hostapi::PluginRef plugin) override;
@@ -153,6 +162,7 @@ class HostApp final : public hostapi::Host {
     UiAgent ui_{transcript_};
     AppPreferencesStore preferences_;
     Toolbox toolbox_;
+    Menus menus_;
     Documents documents_;
     std::vector<LoadedModule> modules_;
     hostapi::PluginRef nextRef_ = 1;

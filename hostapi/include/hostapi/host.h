@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "hostapi/menu_suite.h"
 #include "hostapi/types.h"
 
 namespace hostapi {
@@ -45,6 +46,9 @@ class Host {
     // A modal question with two buttons; returns 1 for the first button, 2 for the second.
     virtual int askQuestion(PluginRef plugin, const std::string& message, const std::string& first,
                             const std::string& second) = 0;
+
+    // --- Menus: the host's menu suite ----------------------------------------------------------
+    virtual MenuSuite& menus() = 0;
 
     // --- Toolbox ---------------------------------------------------------------------------------
     // Adds a tool; returns its handle. Throws Misuse for a name the module already used.
