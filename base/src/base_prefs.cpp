@@ -36,9 +36,8 @@ std::string today() {
 // A day count from the file may be any 64-bit number; one outside the 32-bit range keeps its
 // sign's limit instead of wrapping around to an arbitrary one.
 std::int32_t clampedDays(std::int64_t days) {
-    return static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(days, std::numeric_limits<std::int32_t>::min(),
-                                 std::numeric_limits<std::int32_t>::max()));
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        days, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
 }
 
 }  // namespace
@@ -139,11 +138,12 @@ void mvBasePrefs::addMakerMenu(std::string name) {
         }
     }
     if (makerMenuGroup.isEmpty()) {
-        makerMenuGroup = hdi::core::MenuGroup(hdi::core::PreferencesMenuGroup, makerMenuTitle,
-                                              true, 0, 0, 0);
+        makerMenuGroup =
+            hdi::core::MenuGroup(hdi::core::PreferencesMenuGroup, makerMenuTitle, true, 0, 0, 0);
     }
-    makerMenuItem = hdi::core::MenuItem(makerMenuGroup, name + "...",
-                                        hdi::core::__Callback<mvBasePrefs>(this, &mvBasePrefs::doNothing));
+    makerMenuItem =
+        hdi::core::MenuItem(makerMenuGroup, name + "...",
+                            hdi::core::__Callback<mvBasePrefs>(this, &mvBasePrefs::doNothing));
 }
 
 }  // namespace mv

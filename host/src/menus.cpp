@@ -26,8 +26,7 @@ std::string Menus::moduleName(const std::string& op, hostapi::PluginRef plugin) 
     std::optional<std::string> name;
     if (hooks_.moduleName) name = hooks_.moduleName(plugin);
     if (!name) {
-        misuse(op + ": the module reference " + std::to_string(plugin) +
-               " names no loaded module");
+        misuse(op + ": the module reference " + std::to_string(plugin) + " names no loaded module");
     }
     return *name;
 }
@@ -38,7 +37,8 @@ std::string Menus::ownerName(hostapi::PluginRef plugin) const {
     return name.value_or("an unloaded module");
 }
 
-// --- The host's side ------------------------------------------------------------------------------
+// --- The host's side
+// ------------------------------------------------------------------------------
 
 hostapi::MenuGroupHandle Menus::addHostGroup(const std::string& name, int code) {
     MenuGroupEntry group;
@@ -89,8 +89,7 @@ std::vector<std::string> Menus::describe() const {
 void Menus::describeGroup(const MenuGroupEntry& group, std::vector<std::string>& lines) const {
     std::string line = "menu group " + pathOf(group);
     if (group.owner != 0) {
-        line += " of " + ownerName(group.owner) +
-                ", options " + std::to_string(group.options);
+        line += " of " + ownerName(group.owner) + ", options " + std::to_string(group.options);
     }
     lines.push_back(line);
     for (const auto& item : items_) {
@@ -118,12 +117,11 @@ void Menus::forgetModule(hostapi::PluginRef plugin) {
     for (bool removed = true; removed;) {
         removed = false;
         for (const auto& group : groups_) {
-            const bool makerGone = std::find(unloaded_.begin(), unloaded_.end(), group.owner) !=
-                                   unloaded_.end();
+            const bool makerGone =
+                std::find(unloaded_.begin(), unloaded_.end(), group.owner) != unloaded_.end();
             const bool empty =
-                std::none_of(items_.begin(), items_.end(), [&](const MenuItemEntry& item) {
-                    return item.group == group.handle;
-                });
+                std::none_of(items_.begin(), items_.end(),
+                             [&](const MenuItemEntry& item) { return item.group == group.handle; });
             if (group.owner != 0 && makerGone && empty) {
                 eraseGroup(group.handle);
                 removed = true;
@@ -133,7 +131,8 @@ void Menus::forgetModule(hostapi::PluginRef plugin) {
     }
 }
 
-// --- Checks ---------------------------------------------------------------------------------------
+// --- Checks
+// ---------------------------------------------------------------------------------------
 
 void Menus::checkGroupHandle(const std::string& op, hostapi::MenuGroupHandle group) const {
     if (group == 0 || group >= nextGroup_) {
@@ -162,7 +161,8 @@ const MenuItemEntry& Menus::liveItem(const std::string& op, hostapi::MenuItemHan
     return *entry;
 }
 
-// --- hostapi::MenuSuite ---------------------------------------------------------------------------
+// --- hostapi::MenuSuite
+// ---------------------------------------------------------------------------
 
 int Menus::groupCount() const {
     return static_cast<int>(groups_.size());

@@ -14,8 +14,8 @@ MenuGroup::MenuGroup() = default;
 MenuGroup::MenuGroup(MenuGroupHandle hostHandle, MenuItemHandle parentItemHandle)
     : handle_(hostHandle), parentItem_(parentItemHandle) {}
 
-MenuGroup::MenuGroup(std::int32_t hostGroupCode, const std::string& name, bool option,
-                     std::int32_t, std::int32_t, std::int32_t) {
+MenuGroup::MenuGroup(std::int32_t hostGroupCode, const std::string& name, bool option, std::int32_t,
+                     std::int32_t, std::int32_t) {
     auto& menus = internal::host("MenuGroup::MenuGroup").menus();
     handle_ = menus.addSubmenu(internal::pluginRef(), hostGroupCode, name, option ? 1 : 0);
     if (handle_ != 0) parentItem_ = menus.groupParentItem(handle_);

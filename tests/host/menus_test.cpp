@@ -18,20 +18,20 @@ struct MenusFixture : testing::Test {
     Transcript transcript;
     std::vector<hostapi::PluginRef> loaded{first, second};
     std::vector<std::string> rules;
-    Menus menus{transcript, MenuHooks{.moduleName = [this](hostapi::PluginRef plugin)
-                                          -> std::optional<std::string> {
-                                          for (auto ref : loaded) {
-                                              if (ref == plugin) return plugin == first ? "A" : "B";
-                                          }
-                                          return std::nullopt;
-                                      },
-                                      .misuse = [this](const std::string& rule) {
-                                          rules.push_back(rule);
-                                      }}};
+    Menus menus{
+        transcript,
+        MenuHooks{.moduleName = [this](hostapi::PluginRef plugin) -> std::optional<std::string> {
+                      for (auto ref : loaded) {
+                          if (ref == plugin) return plugin == first ? "A" : "B";
+                      }
+                      return std::nullopt;
+                  },
+                  .misuse = [this](const std::string& rule) { rules.push_back(rule); }}};
 
     std::vector<std::string> names() const {
         std::vector<std::string> result;
-        for (int i = 0; i < menus.groupCount(); ++i) result.push_back(menus.groupName(menus.groupAt(i)));
+        for (int i = 0; i < menus.groupCount(); ++i)
+            result.push_back(menus.groupName(menus.groupAt(i)));
         return result;
     }
     void unload(hostapi::PluginRef plugin) {
@@ -108,7 +108,8 @@ TEST_F(MenusFixture, MisuseIsReportedAndThrown) {
          [&] { menus.removeGroup(first, menus.groupAt(0)); }},
         {"another module's item", "removeItem: the menu item \"Mine\" belongs to another module",
          [&] { menus.removeItem(second, item); }},
-        {"an item in a removed group", "addItem: menu group " + std::to_string(gone) + " was removed",
+        {"an item in a removed group",
+         "addItem: menu group " + std::to_string(gone) + " was removed",
          [&] { menus.addItem(first, gone, "Late"); }},
         {"an unknown module", "addItem: the module reference 9 names no loaded module",
          [&] { menus.addItem(unknown, group, "Stray"); }},
