@@ -170,7 +170,7 @@ int Menus::groupCount() const {
 
 hostapi::MenuGroupHandle Menus::groupAt(int index) const {
     if (index < 0 || index >= groupCount()) return 0;
-    return groups_[static_cast<std::size_t>(index)].handle;
+    return groups_.at(static_cast<std::size_t>(index)).handle;
 }
 
 bool Menus::groupExists(hostapi::MenuGroupHandle group) const {

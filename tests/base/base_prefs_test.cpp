@@ -3,6 +3,7 @@
 #include "mv/base_prefs.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -39,6 +40,7 @@ struct Stored {
     std::string dueDate;
     std::int64_t frequency;
     bool autoCheck;
+    std::int64_t saveCount;
 };
 
 // The update settings as the file now holds them; a missing one reads as a value no default is.
@@ -48,10 +50,12 @@ Stored storedIn(const fs::path& file) {
     hdi::core::StringPref due;
     hdi::core::NumberPref frequency;
     hdi::core::BoolPref autoCheck;
+    hdi::core::NumberPref saves;
     prefs.stringPref("vCheckDue", "missing", due);
     prefs.integerPref("vCheckFreq", -1, frequency);
     prefs.boolPref("autoVCheck", false, autoCheck);
-    return {due.value(), frequency.intValue(), autoCheck.value()};
+    prefs.integerPref("SaveCount", -1, saves);
+    return {due.value(), frequency.intValue(), autoCheck.value(), saves.intValue()};
 }
 
 struct BasePrefs : testing::Test {
@@ -70,14 +74,20 @@ struct BasePrefs : testing::Test {
 TEST_F(BasePrefs, TheFirstStartUpMakesBothFoldersWelcomesOnceAndWritesTheDefaults) {
     host.app().startUp();
     EXPECT_TRUE(fs::is_directory(maker));
-    EXPECT_TRUE(fs::is_directory(product));
+    ASSERT_TRUE(fs::is_directory(product));
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    EXPECT_EQ(static_cast<mode_t>(fs::status(product).permissions()), 0777 & ~mask);
     const Stored stored = storedIn(file);
     EXPECT_EQ(stored.dueDate, day(0));
     EXPECT_EQ(stored.frequency, 7);
     EXPECT_TRUE(stored.autoCheck);
+    // Written at the base's start, again once the plug-in has added its menu item, and at quit.
+    EXPECT_EQ(stored.saveCount, 2);
     EXPECT_EQ(alerts(host.app()),
               (std::vector<std::string>{"Welcome to Trevale! \\nPlugin successfully installed."}));
     host.app().shutDown();
+    EXPECT_EQ(storedIn(file).saveCount, 3);
 
     host.restart();
     host.loadLinked();
@@ -148,14 +158,17 @@ TEST_F(BasePrefs, AFolderOrFileThatCannotBeUsedStopsTheStartAndLaterSavesWriteNo
         "There was an error loading the preferences file. Please report this as a bug.";
     // A link to nowhere: no folder exists there, and none can be made in its place.
     const std::vector<FolderFailure> cases = {
-        {"maker folder", [](BasePrefs& t) { fs::create_directory_symlink("nowhere", t.maker); },
-         {}, &BasePrefs::maker},
+        {"maker folder",
+         [](BasePrefs& t) { fs::create_directory_symlink("nowhere", t.maker); },
+         {},
+         &BasePrefs::maker},
         {"product folder",
          [](BasePrefs& t) {
              fs::create_directories(t.maker);
              fs::create_directory_symlink("nowhere", t.product);
          },
-         {creating, verifying}, &BasePrefs::product},
+         {creating, verifying},
+         &BasePrefs::product},
         {"file", [](BasePrefs& t) { fs::create_directories(t.file); }, {loading}, &BasePrefs::file},
     };
     for (const auto& tested : cases) {

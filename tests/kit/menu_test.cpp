@@ -59,6 +59,8 @@ TEST_F(KitMenus, ARemovedGroupLeavesEveryWrapperOfItEmptyAndTakesNoItem) {
     MenuGroup group(AboutMenuGroup, "Gone", true, 0, 0, 0);
     const MenuGroup copy = group;
     group.removeFromHost();
+    group.removeFromHost();  // nothing left to remove
+    EXPECT_NO_THROW(MenuGroup().removeFromHost());
     EXPECT_TRUE(group.isEmpty());
     EXPECT_TRUE(copy.isEmpty());
     EXPECT_EQ(copy.name(), "");
