@@ -8,7 +8,14 @@
 namespace host {
 
 HostApp::HostApp(HostOptions options)
-    : options_(std::move(options)), preferences_(options_.profileDir, &transcript_) {
+    : options_(std::move(options)),
+      preferences_(options_.profileDir, &transcript_),
+      menus_(
+          transcript_,
+          MenuHooks{.moduleName = [this](hostapi::PluginRef plugin) -> std::optional<std::string> {
+              if (findModule(plugin) == nullptr) return std::nullopt;
+              return displayName(plugin);
+          }}) {
     // Each suite is handed out by the object that keeps its data.
     suites_.application = this;
     suites_.preferences = &preferences_;
@@ -21,6 +28,7 @@ HostApp::HostApp(HostOptions options)
     suites_.web = &web_;
     suites_.pluginMessages = &pluginMessages_;
     suites_.dialogs = &dialogs_;
+    suites_.menus = &menus_;
 }
 
 HostApp::~HostApp() {
@@ -112,6 +120,8 @@ void HostApp::shutDown() {
         transcript_.add("unload " + displayName(module.ref));
         dialogs_.forgetModule(module.ref);  // its windows go with it
     }
+    // The items of an unloaded module could reach nobody.
+    for (const auto& module : modules_) menus_.forgetModule(module.ref);
     modules_.clear();  // dlclose: each module's static objects go now
     toolbox_.setCurrentTool(0);
     started_ = false;
@@ -269,6 +279,32 @@ void HostApp::sendToolEvent(const char* selector, hostapi::Point location) {
     message.cursor = location;
     message.modifiers = toolbox_.modifierKeys();
     send(moduleOf(selector, tool.plugin), hostapi::callerTool, selector, &message);
+}
+
+// --- Menus
+// -----------------------------------------------------------------------------------------
+
+void HostApp::chooseMenuItem(const std::string& groupName, const std::string& itemText) {
+    const std::string named = "\"" + groupName + "\" > \"" + itemText + "\"";
+    if (toolbox_.buttonDown()) {
+        throw HostFailure("the menu item " + named +
+                          " cannot be chosen while the mouse button is down");
+    }
+    const MenuItemEntry* item = menus_.findItem(groupName, itemText);
+    if (item == nullptr) throw HostFailure("the menus have no item " + named);
+    if (item->opens != 0) throw HostFailure("the menu item " + named + " opens a submenu");
+    transcript_.add("menu " + named);
+    hostapi::MenuMessage message{headerFor(item->owner), item->handle};
+    LoadedModule& module = moduleOf(hostapi::selectorGoMenuItem, item->owner);
+    if (send(module, hostapi::callerMenu, hostapi::selectorGoMenuItem, &message) ==
+        hostapi::statusUnhandled) {
+        transcript_.add(displayName(module.ref) + " did not handle the menu item " + named);
+    }
+}
+
+void HostApp::listMenus() {
+    transcript_.add("menus:");
+    for (auto& line : menus_.describe()) transcript_.add("  " + line);
 }
 
 // --- Application ---------------------------------------------------------------------------------

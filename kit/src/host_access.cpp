@@ -75,6 +75,9 @@ hostapi::PluginMessageSuite& pluginMessages(const char* who) {
 hostapi::DialogSuite& dialogs(const char* who) {
     return lookUp(&hostapi::Suites::dialogs, who, "dialog");
 }
+hostapi::MenuSuite& menus(const char* who) {
+    return lookUp(&hostapi::Suites::menus, who, "menu");
+}
 
 }  // namespace hdi::core::internal
 

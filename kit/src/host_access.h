@@ -28,5 +28,6 @@ hostapi::MainThreadQueueSuite& mainThreadQueue(const char* who);
 hostapi::WebSuite& web(const char* who);
 hostapi::PluginMessageSuite& pluginMessages(const char* who);
 hostapi::DialogSuite& dialogs(const char* who);
+hostapi::MenuSuite& menus(const char* who);
 
 }  // namespace hdi::core::internal

@@ -2,6 +2,7 @@
 
 #include "hdi/core/app_preferences.h"
 #include "hdi/core/current_document.h"
+#include "hdi/core/menu_group.h"
 #include "host_access.h"
 
 namespace hdi::core {
@@ -36,6 +37,17 @@ std::unique_ptr<CurrentDocument> Illustrator::currentDocument() const {
     const auto document = internal::documents("Illustrator::currentDocument").currentDocument();
     if (document == 0) return nullptr;
     return std::make_unique<CurrentDocument>(document);
+}
+
+int Illustrator::menuGroupCount() const {
+    return internal::menus("Illustrator::menuGroupCount").groupCount();
+}
+
+std::unique_ptr<MenuGroup> Illustrator::menuGroupAt(int index) const {
+    auto& menus = internal::menus("Illustrator::menuGroupAt");
+    const MenuGroupHandle group = menus.groupAt(index);
+    if (group == 0) return nullptr;
+    return std::make_unique<MenuGroup>(group, menus.groupParentItem(group));
 }
 
 }  // namespace hdi::core

@@ -9,6 +9,7 @@
 #include "host_access.h"
 #include "hostapi/messages.h"
 #include "http_requests.h"
+#include "menu_data.h"
 #include "tool_dispatch.h"
 
 using namespace hdi::core;
@@ -62,6 +63,7 @@ int shutdown() {
     }
     PluginAccess::runShutdown(*plugin);
     internal::releaseAllTools();  // the kit's own clean-up: nothing stays in the toolbox
+    internal::forgetMenuItems();  // menu items stay in the host; their callbacks do not run
     onPluginUnloaded(plugin);
     PluginAccess::destroy(plugin);
     internal::endRequests();
@@ -98,6 +100,10 @@ int dispatch(const char* caller, const char* selector, void* message) {
     if (is(caller, hostapi::callerTool)) {
         return internal::dispatchToolMessage(selector,
                                              *static_cast<hostapi::ToolMessage*>(message));
+    }
+    if (is(caller, hostapi::callerMenu)) {
+        return internal::dispatchMenuMessage(selector,
+                                             *static_cast<hostapi::MenuMessage*>(message));
     }
     return hostapi::statusUnhandled;
 }

@@ -16,6 +16,7 @@
 #include "host/dialogs.h"
 #include "host/documents.h"
 #include "host/main_thread_queue.h"
+#include "host/menus.h"
 #include "host/module.h"
 #include "host/module_directory.h"
 #include "host/plugin_messages.h"
@@ -81,6 +82,12 @@ class HostApp final : public hostapi::ApplicationSuite, private ModuleDirectory 
     void mouseDown(hostapi::Point location);
     void mouseDrag(hostapi::Point location);
     void mouseUp(hostapi::Point location);
+    // Chooses the item of that text in a menu group of that name (a submenu's name is its
+    // title): its module is sent the menu message. HostFailure when no such item exists, when it
+    // opens a submenu, or while the mouse button is down.
+    void chooseMenuItem(const std::string& groupName, const std::string& itemText);
+    // Writes the menus into the transcript, one group or item a line.
+    void listMenus();
 
     // The companion CAD plug-in and the host's plug-in messages, as the session sets them. The
     // companion is absent until loaded; loaded, it answers every request as valid with version
@@ -98,11 +105,13 @@ class HostApp final : public hostapi::ApplicationSuite, private ModuleDirectory 
     Documents& documents() { return documents_; }
     const Documents& documents() const { return documents_; }
     const Toolbox& toolbox() const { return toolbox_; }
+    const Menus& menuList() const { return menus_; }
     UiAgent& ui() { return ui_; }
     MainThreadQueue& queue() { return queue_; }
     Web& web() { return web_; }
     PluginMessages& pluginMessages() { return pluginMessages_; }
     Dialogs& dialogs() { return dialogs_; }
+    Menus& menus() { return menus_; }
     AppPreferencesStore& preferences() { return preferences_; }
     const Transcript& transcriptLog() const { return transcript_; }
     const std::vector<std::string>& transcript() const { return transcript_.lines(); }
@@ -149,6 +158,7 @@ class HostApp final : public hostapi::ApplicationSuite, private ModuleDirectory 
     Dialogs dialogs_{
         {transcript_, ui_, [this](hostapi::PluginRef plugin) { return displayName(plugin); }}};
     AppPreferencesStore preferences_;
+    Menus menus_;
     Documents documents_;
     Toolbox toolbox_{transcript_, documents_, *this};
     hostapi::Suites suites_;

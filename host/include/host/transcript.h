@@ -8,7 +8,9 @@ namespace host {
 
 class Transcript {
   public:
-    void add(std::string line) { lines_.push_back(std::move(line)); }
+    // A line feed inside the text (a message of two lines, say) is written as \n, so every event
+    // stays on one line.
+    void add(std::string line);
     const std::vector<std::string>& lines() const { return lines_; }
     bool contains(const std::string& text) const;
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "hostapi/menu_suite.h"
 #include "hostapi/suites.h"
 #include "hostapi/types.h"
 
@@ -30,6 +31,9 @@ inline constexpr const char* selectorSelect = "AI Select";
 inline constexpr const char* selectorReselect = "AI Reselect";
 inline constexpr const char* selectorDeselect = "AI Deselect";
 inline constexpr const char* selectorEditOptions = "AI Edit Options";
+
+inline constexpr const char* callerMenu = "AI Menu";
+inline constexpr const char* selectorGoMenuItem = "AI Go Menu Item";
 
 // Status a module returns from PluginMain.
 enum Status : int {
@@ -63,6 +67,12 @@ struct ToolMessage {
     DocumentHandle document = 0;
     Point cursor;                 // artboard coordinates of the event
     std::uint32_t modifiers = 0;  // ModifierBits held at the event
+};
+
+// "AI Menu" / "AI Go Menu Item": the user chose one of the module's menu items.
+struct MenuMessage {
+    MessageHeader header;
+    MenuItemHandle item = 0;
 };
 
 // The entry point every module exports.

@@ -16,6 +16,7 @@
 #include "hostapi/art_suite.h"
 #include "hostapi/dialog_suite.h"
 #include "hostapi/document_suite.h"
+#include "hostapi/menu_suite.h"
 #include "hostapi/misuse.h"
 #include "hostapi/path_suite.h"
 #include "hostapi/plugin_message_suite.h"
@@ -41,6 +42,7 @@ struct Suites {
     WebSuite* web = nullptr;
     PluginMessageSuite* pluginMessages = nullptr;
     DialogSuite* dialogs = nullptr;
+    MenuSuite* menus = nullptr;
 };
 
 }  // namespace hostapi

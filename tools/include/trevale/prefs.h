@@ -1,6 +1,7 @@
-// The plug-in's preferences object: its four tool settings on top of the maker's base.
+// The plug-in's preferences object, on top of the maker's base.
 //
-// Not yet built: reading and writing the settings and the preferences dialog.
+// Not yet built: the four tool settings and the preferences dialog; the item in the maker's
+// Preferences submenu does nothing yet.
 #pragma once
 
 #include "mv/base_prefs.h"
@@ -11,6 +12,10 @@ class mvPrefs : public mvBasePrefs {
   public:
     mvPrefs() = default;
     ~mvPrefs() override = default;
+
+    // The base's start-up, then, whatever its outcome, the plug-in's item in the maker's
+    // Preferences submenu and a fresh read and write of the file.
+    void initialize() override;
 };
 
 }  // namespace mv

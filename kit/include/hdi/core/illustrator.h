@@ -11,6 +11,7 @@ namespace hdi::core {
 
 class AppPreferences;
 class CurrentDocument;
+class MenuGroup;
 
 class Illustrator {
   public:
@@ -32,6 +33,13 @@ class Illustrator {
     // has none to give; its bytes are not cleared. Every block goes back through freeBlock.
     void* allocateBlock(std::size_t size) const;
     void freeBlock(void* block) const;
+
+    // Every menu group of the host, its own and the plug-ins' submenus, in an order that stays
+    // the same while the menus do not change.
+    int menuGroupCount() const;
+    // The group at an index from 0 to menuGroupCount() - 1 as a new wrapper owned by the caller;
+    // null outside that range.
+    std::unique_ptr<MenuGroup> menuGroupAt(int index) const;
 
   private:
     Illustrator() = default;

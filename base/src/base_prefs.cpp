@@ -1,0 +1,149 @@
+#include "mv/base_prefs.h"
+
+#include <algorithm>
+#include <limits>
+#include <memory>
+
+#include "hdi/core/alerts.h"
+#include "hdi/core/callback.h"
+#include "hdi/core/date.h"
+#include "hdi/core/files.h"
+#include "hdi/core/illustrator.h"
+
+namespace mv {
+namespace {
+
+constexpr const char* makerFolder = "Morvane";
+constexpr const char* productFolder = "\\Trevale 16";
+constexpr const char* fileName = "\\Preferences";
+constexpr const char* makerMenuTitle = "Morvane Plugins";
+constexpr const char* dateFormat = "Y-m-d";
+constexpr std::uint32_t productFolderBits = 0777;
+constexpr std::int64_t defaultFrequency = 7;
+
+constexpr const char* creatingFolderFailed =
+    "There was an error creating the preferences directory. Please report this as a bug.";
+constexpr const char* verifyingFolderFailed =
+    "There was an error verifying the preferences location. Please report this as a bug.";
+constexpr const char* loadingFailed =
+    "There was an error loading the preferences file. Please report this as a bug.";
+constexpr const char* welcome = "Welcome to Trevale! \nPlugin successfully installed.";
+
+std::string today() {
+    return hdi::core::Date::today().format(dateFormat);
+}
+
+// A day count from the file may be any 64-bit number; one outside the 32-bit range keeps its
+// sign's limit instead of wrapping around to an arbitrary one.
+std::int32_t clampedDays(std::int64_t days) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(
+        days, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max()));
+}
+
+}  // namespace
+
+mvBasePrefs::mvBasePrefs() = default;
+mvBasePrefs::~mvBasePrefs() = default;
+
+void mvBasePrefs::setDefaults() {
+    checkFrequency = static_cast<std::int32_t>(defaultFrequency);
+    dueDate = today();
+    checkIsDue = hdi::core::Date::today() >= hdi::core::Date(dueDate);
+}
+
+void mvBasePrefs::initialize() {
+    prefsFileIsNew = false;
+    prefsPath = hdi::core::userAppDataPath(makerFolder, true);
+    if (!hdi::core::pathExists(prefsPath)) return;
+
+    prefsPath += productFolder;
+    if (!hdi::core::pathExists(prefsPath) &&
+        !hdi::core::createFolder(prefsPath, productFolderBits)) {
+        hdi::core::showMessage(creatingFolderFailed);
+    }
+    if (!hdi::core::pathExists(prefsPath)) {
+        hdi::core::showMessage(verifyingFolderFailed);
+        return;
+    }
+
+    prefsPath += fileName;
+    prefsPathIsFile_ = true;
+    prefsFileIsNew = !hdi::core::pathExists(prefsPath);
+    if (!prefsTree.load(prefsPath)) {
+        hdi::core::showMessage(loadingFailed);
+        return;
+    }
+    if (prefsFileIsNew) showWelcome();
+    readPrefs();
+    save();
+}
+
+void mvBasePrefs::postStartup() {
+    postStartupHook(false);
+}
+
+void mvBasePrefs::preShutdown() {
+    save();
+}
+
+void mvBasePrefs::shutdown() {}
+
+void mvBasePrefs::readPrefs() {
+    const std::string now = today();
+    prefsTree.stringPref("vCheckDue", now, dueDatePref);
+    dueDate = dueDatePref.value();
+    prefsTree.integerPref("vCheckFreq", defaultFrequency, frequencyPref);
+    checkFrequency = clampedDays(frequencyPref.intValue());
+    prefsTree.boolPref("autoVCheck", true, autoCheckPref);
+    autoCheck = autoCheckPref.value();
+    // A due date that is no date reads as 1970-01-01: the check is due.
+    checkIsDue = hdi::core::Date::today() >= hdi::core::Date(dueDate);
+}
+
+bool mvBasePrefs::writePrefs() {
+    dueDatePref.setValue(dueDate);
+    frequencyPref.setIntValue(checkFrequency);
+    autoCheckPref.setValue(autoCheck);
+    if (!prefsPathIsFile_) return false;
+    return prefsTree.save(prefsPath);
+}
+
+bool mvBasePrefs::loadPrefsFile() {
+    if (!prefsPathIsFile_) return false;
+    return prefsTree.isEmpty() ? prefsTree.load(prefsPath) : prefsTree.reload(prefsPath);
+}
+
+bool mvBasePrefs::save() {
+    return writePrefs();
+}
+
+bool mvBasePrefs::postStartupHook(bool) {
+    return true;
+}
+
+void mvBasePrefs::showWelcome() {
+    hdi::core::showMessage(welcome);
+}
+
+void mvBasePrefs::addMakerMenu(std::string name) {
+    hdi::core::Illustrator* host = hdi::core::Illustrator::instance();
+    const int count = host->menuGroupCount();
+    for (int index = 0; index < count; ++index) {
+        const std::unique_ptr<hdi::core::MenuGroup> group = host->menuGroupAt(index);
+        // A top-level group of that name is not the maker's submenu.
+        if (group == nullptr || group->isTopLevel()) continue;
+        if (group->name() == makerMenuTitle) {
+            makerMenuGroup = hdi::core::MenuGroup(group->hostHandle(), group->parentItemHandle());
+            break;
+        }
+    }
+    if (makerMenuGroup.isEmpty()) {
+        makerMenuGroup =
+            hdi::core::MenuGroup(hdi::core::PreferencesMenuGroup, makerMenuTitle, true, 0, 0, 0);
+    }
+    makerMenuItem =
+        hdi::core::MenuItem(makerMenuGroup, name + "...",
+                            hdi::core::__Callback<mvBasePrefs>(this, &mvBasePrefs::doNothing));
+}
+
+}  // namespace mv
