@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "atomicfile/atomic_file.h"
 #include "default_session.h"
+#include "output_files.h"
 #include "session_runner.h"
 
 namespace {
@@ -93,11 +93,22 @@ int main(int argc, char** argv) {
 
         ScratchFolder scratch;
         runner::RunnerOptions options;
-        options.module = arguments.module;
+        // Loaded by its absolute path, never looked up along the loader's search path.
+        options.module = std::filesystem::absolute(arguments.module);
         options.profileDir =
             arguments.profile.empty() ? scratch.path() / "profile" : arguments.profile;
         options.scratchDir = scratch.path() / "modules";
-        std::string svg, dump;
+
+        std::vector<runner::OutputFile> outputs;
+        if (!arguments.svg.empty()) outputs.push_back({"--svg", arguments.svg, {}});
+        if (!arguments.dump.empty()) outputs.push_back({"--dump", arguments.dump, {}});
+        auto propertyList = options.module;
+        propertyList.replace_extension(".pipl");
+        std::vector<std::filesystem::path> inputs{options.module, propertyList,
+                                                  options.profileDir / "AppPreferences.txt"};
+        if (!arguments.session.empty()) inputs.push_back(arguments.session);
+        runner::checkOutputs(outputs, inputs);
+
         std::vector<std::string> transcript;
         {
             runner::SessionRunner sessionRunner(options);
@@ -110,12 +121,13 @@ int main(int argc, char** argv) {
                 return 1;
             }
             transcript = sessionRunner.transcript();
-            if (!arguments.svg.empty()) svg = sessionRunner.svg();
-            if (!arguments.dump.empty()) dump = sessionRunner.dump();
+            for (auto& output : outputs) {
+                output.contents =
+                    output.option == "--svg" ? sessionRunner.svg() : sessionRunner.dump();
+            }
         }
-        // Only a session that ran to its end writes anything.
-        if (!arguments.svg.empty()) atomicfile::replaceFileAtomically(arguments.svg, svg);
-        if (!arguments.dump.empty()) atomicfile::replaceFileAtomically(arguments.dump, dump);
+        // Only a session that ran to its end writes anything, and then every output or none.
+        runner::writeOutputs(outputs);
         for (const auto& line : transcript) std::cout << line << "\n";
         if (!arguments.svg.empty())
             std::cout << "drawing written to " << arguments.svg.string() << "\n";

@@ -2,8 +2,6 @@
 
 #include <sstream>
 
-#include "commands.h"
-
 namespace runner {
 namespace {
 
@@ -56,22 +54,20 @@ Session parseSession(const std::string& text, const std::string& fileName) {
     std::istringstream in(text);
     std::string line;
     int number = 0;
+    std::vector<std::pair<int, Words>> lines;
     while (std::getline(in, line)) {
         ++number;
         auto words = splitWords(line, fileName, number);
-        if (!words.empty()) session.commands.push_back(Command{number, std::move(words)});
+        if (!words.empty()) lines.emplace_back(number, std::move(words));
     }
-    return session;
-}
-
-void checkSession(const Session& session) {
-    for (const auto& command : session.commands) {
+    for (const auto& [at, words] : lines) {
         try {
-            checkCommand(command.words);
+            session.commands.push_back(SessionLine{at, readCommand(words)});
         } catch (const std::invalid_argument& wrong) {
-            throw SessionError(session.fileName, command.line, wrong.what());
+            throw SessionError(fileName, at, wrong.what());
         }
     }
+    return session;
 }
 
 }  // namespace runner
