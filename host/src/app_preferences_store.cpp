@@ -43,7 +43,8 @@ FileText readWhole(const std::filesystem::path& file, std::uintmax_t limit) {
     FileText result;
     const Descriptor in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (in.get() < 0) {
-        if (errno == ENOENT) {
+        // No file there, or no folder to hold one: nothing stored yet.
+        if (errno == ENOENT || errno == ENOTDIR) {
             result.missing = true;
         } else {
             result.why = std::strerror(errno);
