@@ -25,8 +25,8 @@ mode_t permissionsFor(const std::filesystem::path& file) {
 
 // The output's contents in a flushed temporary file in its folder; returns that file's name.
 std::filesystem::path writeTemporary(const OutputFile& output) {
-    const auto folder = output.file.parent_path().empty() ? std::filesystem::path(".")
-                                                          : output.file.parent_path();
+    const auto folder =
+        output.file.parent_path().empty() ? std::filesystem::path(".") : output.file.parent_path();
     std::string pattern = (folder / ("." + output.file.filename().string() + ".XXXXXX")).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0) fail(output, std::strerror(errno));

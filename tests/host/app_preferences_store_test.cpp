@@ -168,7 +168,8 @@ TEST(AppPreferencesStore, SaysWhatCouldNotBeKeptAndWhy) {
                                 (profile / "AppPreferences.txt").string() + ": "),
               std::string::npos)
         << errors.str();
-    EXPECT_NE(errors.str().find("cannot create directories: Not a directory"), std::string::npos) << errors.str();
+    EXPECT_NE(errors.str().find("cannot create directories: Not a directory"), std::string::npos)
+        << errors.str();
     // Failing at the rename says so too.
     TempFolder writable;
     std::ostringstream said;

@@ -133,8 +133,8 @@ TEST(ErrorMessages, QuoteAShortPrintableFormOfTheWord) {
         {"plain", "\"plain\""},
         {"\x1b[2J\x01", "\"\\x1b[2J\\x01\""},
         {std::string("a\0b", 3), "\"a\\x00b\""},
-        {"\xEF\xBB\xBFhold", "\"\\xef\\xbb\\xbfhold\""},  // a byte-order mark
-        {"\xC2\x85 \xC3\xA9", "\"\\xc2\\x85 \xC3\xA9\""},   // NEL escaped, an accent kept
+        {"\xEF\xBB\xBFhold", "\"\\xef\\xbb\\xbfhold\""},   // a byte-order mark
+        {"\xC2\x85 \xC3\xA9", "\"\\xc2\\x85 \xC3\xA9\""},  // NEL escaped, an accent kept
         {"\xFF\xC3", "\"\\xff\\xc3\""},                    // bytes that start no character
         {std::string(60, 'w'), "\"" + std::string(60, 'w') + "\""},
         {std::string(10'000'000, 'w'), "\"" + std::string(60, 'w') + "\"..."},
@@ -157,7 +157,8 @@ TEST(SessionReader, ReadsAWholeFileOrNamesTheLineThatDoesNotRead) {
         {"load\n\nzoom 0\n", "s.session:3: the zoom must be positive"},
         // A text left open is found first, wherever it stands.
         {"draw\nanswer \"open\n", "s.session:2: a text in quotes is not closed"},
-        {"start\nhold \x1b[31m\n", "s.session:2: expected shift, alt or control, not \"\\x1b[31m\""},
+        {"start\nhold \x1b[31m\n",
+         "s.session:2: expected shift, alt or control, not \"\\x1b[31m\""},
         {"tool \"\x07\"x\n", "s.session:1: usage: tool TITLE"},
     };
     for (const auto& tested : cases) {
