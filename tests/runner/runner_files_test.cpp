@@ -56,7 +56,8 @@ TEST(RunnerFiles, AModuleGivenByABareNameIsTheFileInTheCurrentFolder) {
     const auto result = runCommand("cd " + folder.path().string() + " && " + runner() + " " +
                                    file.string() + " --module Trevale.aip");
     ASSERT_EQ(result.status, 0) << result.errors;
-    EXPECT_NE(result.output.find("module TrevalePlugin loaded from Trevale.aip"), std::string::npos);
+    EXPECT_NE(result.output.find("module TrevalePlugin loaded from Trevale.aip"),
+              std::string::npos);
 }
 
 // --svg is written, then --dump cannot be: neither is, and the old drawing stays.
@@ -65,7 +66,8 @@ TEST(RunnerFiles, OutputsAreWrittenAllOrNone) {
     const auto svg = folder.path() / "out.svg";
     std::ofstream(svg) << "the old drawing";
     const auto dump = folder.path() / "missing" / "out.dump";
-    const auto result = runCommand(runner() + " --svg " + svg.string() + " --dump " + dump.string());
+    const auto result =
+        runCommand(runner() + " --svg " + svg.string() + " --dump " + dump.string());
     EXPECT_EQ(result.status, 1);
     EXPECT_NE(result.errors.find("--dump " + dump.string() + ": No such file or directory"),
               std::string::npos)
@@ -104,8 +106,8 @@ TEST(RunnerFiles, AnOutputThatIsAnInputOrNotARegularFileIsRefused) {
                                            (folder.path() / "profile").string() + " " + option +
                                            " " + tested.output.string());
             EXPECT_EQ(result.status, 1) << tested.output;
-            EXPECT_NE(result.errors.find(std::string(option) + " " + tested.output.string() +
-                                         ": " + tested.why),
+            EXPECT_NE(result.errors.find(std::string(option) + " " + tested.output.string() + ": " +
+                                         tested.why),
                       std::string::npos)
                 << result.errors;
         }
