@@ -136,6 +136,8 @@ TEST(ErrorMessages, QuoteAShortPrintableFormOfTheWord) {
         {"\xEF\xBB\xBFhold", "\"\\xef\\xbb\\xbfhold\""},   // a byte-order mark
         {"\xC2\x85 \xC3\xA9", "\"\\xc2\\x85 \xC3\xA9\""},  // NEL escaped, an accent kept
         {"\xFF\xC3", "\"\\xff\\xc3\""},                    // bytes that start no character
+        {"a\xE2\x82", "\"a\\xe2\\x82\""},                  // a character cut short
+        {"\xC2\x85\xC3\xA9", "\"\\xc2\\x85\xC3\xA9\""},
         {std::string(60, 'w'), "\"" + std::string(60, 'w') + "\""},
         {std::string(10'000'000, 'w'), "\"" + std::string(60, 'w') + "\"..."},
         {std::string(59, 'w') + "\xC3\xA9" + "x", "\"" + std::string(59, 'w') + "\xC3\xA9\"..."},
