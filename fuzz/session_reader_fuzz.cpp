@@ -1,6 +1,8 @@
-// Any text given as a session is either read and checked, or refused with a SessionError.
+// Any text given as a session is either read into commands, or refused with a SessionError
+// that shows no raw control byte.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 
 #include "session.h"
@@ -8,10 +10,13 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     try {
-        const runner::Session session = runner::parseSession(text, "fuzz.session");
-        runner::checkSession(session);
-    } catch (const runner::SessionError&) {
-        // A refusal that names the line is the expected answer to bad input.
+        runner::parseSession(text, "fuzz.session");
+    } catch (const runner::SessionError& refused) {
+        // A refusal that names the line is the expected answer to bad input; it quotes the input
+        // with its control bytes escaped.
+        for (const char c : std::string(refused.what())) {
+            if (static_cast<unsigned char>(c) < 0x20) std::abort();
+        }
     }
     return 0;
 }

@@ -1,147 +1,297 @@
 #include "commands.h"
 
-#include <charconv>
-#include <cmath>
+#include <array>
+#include <cctype>
 #include <stdexcept>
 
+#include "word_readers.h"
+
 namespace runner {
+namespace command {
 namespace {
 
-using Words = std::vector<std::string>;
+bool samePoint(hostapi::Point a, hostapi::Point b) {
+    return a.x == b.x && a.y == b.y;
+}
+
+}  // namespace
+
+bool operator==(const Mouse& a, const Mouse& b) {
+    return a.action == b.action && samePoint(a.location, b.location);
+}
+
+bool operator==(const Path& a, const Path& b) {
+    if (a.closed != b.closed || a.points.size() != b.points.size()) return false;
+    for (std::size_t i = 0; i < a.points.size(); ++i) {
+        const auto &p = a.points[i], &q = b.points[i];
+        if (!samePoint(p.anchor, q.anchor) || !samePoint(p.in, q.in) || !samePoint(p.out, q.out) ||
+            p.corner != q.corner) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace command
+
+namespace {
 
 [[noreturn]] void wrong(const std::string& what) {
     throw std::invalid_argument(what);
 }
 
-void expectCount(const Words& words, std::size_t count, const char* usage) {
-    if (words.size() != count) wrong(std::string("usage: ") + usage);
+[[noreturn]] void wrongUsage(std::string_view usage) {
+    wrong("usage: " + std::string(usage));
 }
 
-hostapi::Point pointOf(const std::string& word) {
-    const auto comma = word.find(',');
-    if (comma == std::string::npos) wrong("expected a point x,y, not \"" + word + "\"");
-    return {number(word.substr(0, comma), "an x coordinate"),
-            number(word.substr(comma + 1), "a y coordinate")};
+void expectCount(const Words& words, std::size_t count, std::string_view usage) {
+    if (words.size() != count) wrongUsage(usage);
 }
+
+command::ArtNumber artNumber(const std::string& word) {
+    return {integer(word, "an art number"), word};
+}
+
+Command readHost(const Words& words, std::string_view usage) {
+    expectCount(words, 3, usage);
+    if (words[1] != "version") wrongUsage(usage);
+    const int major = integer(words[2], "a major version");
+    if (major < 1) wrong("a major version is a positive number, not " + runner::quoted(words[2]));
+    return command::HostVersion{major};
+}
+
+Command readLoad(const Words& words, std::string_view usage) {
+    if (words.size() == 1) return command::Load{};
+    expectCount(words, 3, usage);
+    if (words[1] != "copy") wrongUsage(usage);
+    for (char c : words[2]) {
+        if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') {
+            wrong("a copy's name holds only letters, digits, - and _");
+        }
+    }
+    if (words[2].empty()) wrong("a copy needs a name");
+    return command::LoadCopy{words[2]};
+}
+
+template <typename Bare>
+Command readBare(const Words& words, std::string_view usage) {
+    expectCount(words, 1, usage);
+    return Bare{};
+}
+
+Command readAnswer(const Words& words, std::string_view usage) {
+    expectCount(words, 2, usage);
+    return command::Answer{words[1]};
+}
+
+Command readNew(const Words& words, std::string_view usage) {
+    expectCount(words, 4, usage);
+    if (words[1] != "document") wrongUsage(usage);
+    const double width = number(words[2], "a width");
+    if (width <= 0) wrong("a document needs a positive width and height");
+    const double height = number(words[3], "a height");
+    if (height <= 0) wrong("a document needs a positive width and height");
+    return command::NewDocument{width, height};
+}
+
+Command readZoom(const Words& words, std::string_view usage) {
+    expectCount(words, 2, usage);
+    const double factor = number(words[1], "a zoom factor");
+    if (factor <= 0) wrong("the zoom must be positive");
+    return command::Zoom{factor};
+}
+
+Command readTool(const Words& words, std::string_view usage) {
+    expectCount(words, 2, usage);
+    return command::Tool{words[1]};
+}
+
+Command readKeys(const Words& words, std::string_view usage) {
+    if (words.size() < 2) wrongUsage(usage);
+    command::Keys keys{words[0] == "hold", 0};
+    for (std::size_t i = 1; i < words.size(); ++i) keys.modifiers |= modifierBit(words[i]);
+    return keys;
+}
+
+Command readMouse(const Words& words, std::string_view usage) {
+    using Action = command::Mouse::Action;
+    expectCount(words, 3, usage);
+    const Action action = words[0] == "move"   ? Action::move
+                          : words[0] == "down" ? Action::down
+                          : words[0] == "drag" ? Action::drag
+                                               : Action::up;
+    const double x = number(words[1], "an x coordinate");
+    return command::Mouse{action, {x, number(words[2], "a y coordinate")}};
+}
+
+Command readPath(const Words& words, std::string_view usage) {
+    if (words.size() < 3 || (words[1] != "open" && words[1] != "closed")) wrongUsage(usage);
+    command::Path path{words[1] == "closed", {}};
+    for (std::size_t i = 2; i < words.size(); ++i) path.points.push_back(segPoint(words[i]));
+    return path;
+}
+
+// A rectangle's or a placed image's X Y WIDTH HEIGHT.
+std::array<double, 4> box(const Words& words, std::string_view usage) {
+    expectCount(words, 5, usage);
+    std::array<double, 4> values{};
+    for (std::size_t i = 1; i < 5; ++i) values[i - 1] = number(words[i], "a number");
+    if (values[2] < 0 || values[3] < 0) wrong("a width or height cannot be negative");
+    return values;
+}
+
+Command readRect(const Words& words, std::string_view usage) {
+    const auto [x, y, width, height] = box(words, usage);
+    return command::Rect{x, y, width, height};
+}
+
+Command readPlaced(const Words& words, std::string_view usage) {
+    const auto [x, y, width, height] = box(words, usage);
+    return command::Placed{x, y, width, height};
+}
+
+Command readGroup(const Words& words, std::string_view usage) {
+    expectCount(words, 2, usage);
+    if (words[1] == "begin") return command::GroupBegin{};
+    if (words[1] == "end") return command::GroupEnd{};
+    wrongUsage(usage);
+}
+
+Command readSelect(const Words& words, std::string_view usage) {
+    if (words.size() == 2 && words[1] == "all") return command::SelectAll{};
+    if (words.size() == 3 && words[1] == "art") return command::SelectArt{artNumber(words[2])};
+    if (words.size() < 4 || words[1] != "point") wrongUsage(usage);
+    command::SelectPoint select{artNumber(words[2]), integer(words[3], "a point index"), 0};
+    for (std::size_t i = 4; i < words.size(); ++i) {
+        if (words[i] == "anchor") {
+            select.parts |= hostapi::selectedAnchor;
+        } else if (words[i] == "in") {
+            select.parts |= hostapi::selectedIn;
+        } else if (words[i] == "out") {
+            select.parts |= hostapi::selectedOut;
+        } else {
+            wrong("expected anchor, in or out, not " + runner::quoted(words[i]));
+        }
+    }
+    if (words.size() == 4) select.parts = hostapi::selectedAnchor;  // no part named
+    return select;
+}
+
+Command readMenu(const Words& words, std::string_view usage) {
+    if (words.size() == 1) return command::Menus{};
+    expectCount(words, 3, usage);
+    return command::Menu{words[1], words[2]};
+}
+
+// The session reader hands the dialog script over unsplit: words[1] is the rest of the line.
+Command readDialog(const Words& words, std::string_view usage) {
+    expectCount(words, 2, usage);
+    try {
+        return command::Dialog{words[1], host::parseDialogScript(words[1])};
+    } catch (const host::DialogScriptError& wrongScript) {
+        wrong(wrongScript.what());
+    }
+}
+
+Command readOptions(const Words& words, std::string_view usage) {
+    expectCount(words, 2, usage);
+    return command::Options{words[1]};
+}
+
+Command readCompanion(const Words& words, std::string_view usage) {
+    using Setting = command::Companion::Setting;
+    if (words.size() < 2) wrongUsage(usage);
+    const std::string& what = words[1];
+    auto numbers = [&](std::size_t count, const char* name) {
+        expectCount(words, 2 + count, usage);
+        std::vector<double> values;
+        for (std::size_t i = 2; i < words.size(); ++i) values.push_back(number(words[i], name));
+        return values;
+    };
+    if (what == "load") {
+        expectCount(words, 3, usage);
+        return command::Companion{Setting::load, words[2], {}};
+    }
+    if (what == "unload") {
+        expectCount(words, 2, usage);
+        return command::Companion{Setting::unload, "", {}};
+    }
+    if (what == "version") {
+        std::vector<double> parts;
+        expectCount(words, 5, usage);
+        for (std::size_t i = 2; i < 5; ++i) parts.push_back(integer(words[i], "a version number"));
+        return command::Companion{Setting::version, "", parts};
+    }
+    if (what == "view") return command::Companion{Setting::view, "", numbers(2, "an angle")};
+    if (what == "result") {
+        expectCount(words, 3, usage);
+        return command::Companion{Setting::result, "", {double(integer(words[2], "a result"))}};
+    }
+    if (what == "invalid") {
+        expectCount(words, 3, usage);
+        if (words[2] != "version" && words[2] != "scale" && words[2] != "view") {
+            wrong("expected version, scale or view, not " + runner::quoted(words[2]));
+        }
+        return command::Companion{Setting::invalid, words[2], {}};
+    }
+    if (what == "fail") {
+        if (words.size() == 4 && words[2] == "send") {
+            return command::Companion{
+                Setting::fail, "send", {double(integer(words[3], "a host error"))}};
+        }
+        expectCount(words, 3, usage);
+        if (words[2] != "allocate" && words[2] != "prepare" && words[2] != "release") {
+            wrong("expected allocate, prepare, release or send N, not " + runner::quoted(words[2]));
+        }
+        return command::Companion{Setting::fail, words[2], {}};
+    }
+    wrongUsage(usage);
+}
+
+constexpr CommandRow table[] = {
+    {"host", "host version N", readHost},
+    {"load", "load, or load copy NAME", readLoad},
+    {"start", "start", readBare<command::Start>},
+    {"quit", "quit", readBare<command::Quit>},
+    {"restart", "restart", readBare<command::Restart>},
+    {"answer", "answer \"button\"", readAnswer},
+    {"new", "new document WIDTH HEIGHT", readNew},
+    {"zoom", "zoom FACTOR", readZoom},
+    {"tool", "tool TITLE", readTool},
+    {"hold", "hold shift|alt|control ...", readKeys},
+    {"release", "release shift|alt|control ...", readKeys},
+    {"move", "down|drag|up|move X Y", readMouse},
+    {"down", "down|drag|up|move X Y", readMouse},
+    {"drag", "down|drag|up|move X Y", readMouse},
+    {"up", "down|drag|up|move X Y", readMouse},
+    {"path", "path open|closed POINT ...", readPath},
+    {"rect", "rect|placed X Y WIDTH HEIGHT", readRect},
+    {"placed", "rect|placed X Y WIDTH HEIGHT", readPlaced},
+    {"group", "group begin|end", readGroup},
+    {"deselect", "deselect", readBare<command::Deselect>},
+    {"wait", "wait", readBare<command::Wait>},
+    {"menu", "menu \"GROUP\" \"ITEM\", or menu", readMenu},
+    {"menus", "menus", readBare<command::Menus>},
+    {"dialog", "dialog TITLE: ACTION; ...", readDialog},
+    {"options", "options TOOL", readOptions},
+    {"companion",
+     "companion load \"NAME\" | unload | version MAJOR MINOR PATCH | view Z X | result N | "
+     "invalid version|scale|view | fail allocate|prepare|release|send N",
+     readCompanion},
+    {"select", "select all, select art N, or select point N INDEX [anchor] [in] [out]", readSelect},
+};
 
 }  // namespace
 
-double number(const std::string& word, const char* what) {
-    double value = 0;
-    const char* end = word.data() + word.size();
-    const auto result = std::from_chars(word.data(), end, value);
-    if (word.empty() || result.ec != std::errc() || result.ptr != end || !std::isfinite(value)) {
-        wrong(std::string("expected ") + what + ", not \"" + word + "\"");
-    }
-    return value;
+std::span<const CommandRow> commandTable() {
+    return table;
 }
 
-int integer(const std::string& word, const char* what) {
-    int value = 0;
-    const char* end = word.data() + word.size();
-    const auto result = std::from_chars(word.data(), end, value);
-    if (word.empty() || result.ec != std::errc() || result.ptr != end) {
-        wrong(std::string("expected ") + what + ", not \"" + word + "\"");
+Command readCommand(const Words& words) {
+    for (const auto& row : table) {
+        if (row.word == words.front()) return row.read(words, row.usage);
     }
-    return value;
-}
-
-std::uint32_t modifierBit(const std::string& word) {
-    if (word == "shift") return hostapi::modifierShift;
-    if (word == "alt") return hostapi::modifierAlt;
-    if (word == "control") return hostapi::modifierControl;
-    wrong("expected shift, alt or control, not \"" + word + "\"");
-}
-
-hostapi::SegPoint segPoint(const std::string& word) {
-    hostapi::SegPoint point;
-    const auto slash = word.find('/');
-    if (slash == std::string::npos) {
-        point.anchor = pointOf(word);
-        point.in = point.anchor;
-        point.out = point.anchor;
-        point.corner = true;
-        return point;
-    }
-    const auto second = word.find('/', slash + 1);
-    if (second == std::string::npos) wrong("expected anchor/in/out, not \"" + word + "\"");
-    point.anchor = pointOf(word.substr(0, slash));
-    point.in = pointOf(word.substr(slash + 1, second - slash - 1));
-    point.out = pointOf(word.substr(second + 1));
-    return point;
-}
-
-void checkCommand(const Words& words) {
-    const std::string& verb = words.front();
-    if (verb == "host") {
-        expectCount(words, 3, "host version N");
-        if (words[1] != "version") wrong("usage: host version N");
-        integer(words[2], "a major version");
-    } else if (verb == "load") {
-        if (words.size() == 1) return;
-        expectCount(words, 3, "load, or load copy NAME");
-        if (words[1] != "copy") wrong("usage: load, or load copy NAME");
-        for (char c : words[2]) {
-            if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-' && c != '_') {
-                wrong("a copy's name holds only letters, digits, - and _");
-            }
-        }
-        if (words[2].empty()) wrong("a copy needs a name");
-    } else if (verb == "start" || verb == "quit" || verb == "restart" || verb == "deselect" ||
-               verb == "wait") {
-        expectCount(words, 1, verb.c_str());
-    } else if (verb == "answer") {
-        expectCount(words, 2, "answer \"button\"");
-    } else if (verb == "new") {
-        expectCount(words, 4, "new document WIDTH HEIGHT");
-        if (words[1] != "document") wrong("usage: new document WIDTH HEIGHT");
-        if (number(words[2], "a width") <= 0 || number(words[3], "a height") <= 0) {
-            wrong("a document needs a positive width and height");
-        }
-    } else if (verb == "zoom") {
-        expectCount(words, 2, "zoom FACTOR");
-        if (number(words[1], "a zoom factor") <= 0) wrong("the zoom must be positive");
-    } else if (verb == "tool") {
-        expectCount(words, 2, "tool TITLE");
-    } else if (verb == "hold" || verb == "release") {
-        if (words.size() < 2) wrong("usage: " + verb + " shift|alt|control ...");
-        for (std::size_t i = 1; i < words.size(); ++i) modifierBit(words[i]);
-    } else if (verb == "move" || verb == "down" || verb == "drag" || verb == "up") {
-        expectCount(words, 3, "down|drag|up|move X Y");
-        number(words[1], "an x coordinate");
-        number(words[2], "a y coordinate");
-    } else if (verb == "path") {
-        if (words.size() < 3 || (words[1] != "open" && words[1] != "closed")) {
-            wrong("usage: path open|closed POINT ...");
-        }
-        for (std::size_t i = 2; i < words.size(); ++i) segPoint(words[i]);
-    } else if (verb == "rect" || verb == "placed") {
-        expectCount(words, 5, "rect|placed X Y WIDTH HEIGHT");
-        for (std::size_t i = 1; i < 5; ++i) number(words[i], "a number");
-        if (number(words[3], "a width") < 0 || number(words[4], "a height") < 0) {
-            wrong("a width or height cannot be negative");
-        }
-    } else if (verb == "group") {
-        expectCount(words, 2, "group begin|end");
-        if (words[1] != "begin" && words[1] != "end") wrong("usage: group begin|end");
-    } else if (verb == "select") {
-        if (words.size() == 2 && words[1] == "all") return;
-        if (words.size() == 3 && words[1] == "art") {
-            integer(words[2], "an art number");
-        } else if (words.size() >= 4 && words[1] == "point") {
-            integer(words[2], "an art number");
-            integer(words[3], "a point index");
-            for (std::size_t i = 4; i < words.size(); ++i) {
-                if (words[i] != "anchor" && words[i] != "in" && words[i] != "out") {
-                    wrong("expected anchor, in or out, not \"" + words[i] + "\"");
-                }
-            }
-        } else {
-            wrong("usage: select all, select art N, or select point N INDEX [anchor] [in] [out]");
-        }
-    } else {
-        wrong("unknown command \"" + verb + "\"");
-    }
+    wrong("unknown command " + runner::quoted(words.front()));
 }
 
 }  // namespace runner

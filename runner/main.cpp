@@ -9,19 +9,19 @@
 #include <string>
 #include <vector>
 
-#include "atomicfile/atomic_file.h"
 #include "default_session.h"
+#include "output_files.h"
 #include "session_runner.h"
 
 namespace {
 
 constexpr const char* usage =
     "usage: trevale-host [SESSION] [--svg FILE] [--dump FILE] [--module FILE.aip] "
-    "[--profile FOLDER] [--map-address PREFIX REPLACEMENT]...\n";
+    "[--profile FOLDER] [--dialogs FOLDER] [--map-address PREFIX REPLACEMENT]...\n";
 
 struct Arguments {
     std::string session;
-    std::filesystem::path svg, dump, module = TREVALE_DEFAULT_MODULE, profile;
+    std::filesystem::path svg, dump, module = TREVALE_DEFAULT_MODULE, profile, dialogs;
     std::vector<host::AddressMapping> addressMappings;
 };
 
@@ -60,6 +60,8 @@ bool parseArguments(int argc, char** argv, Arguments& arguments) {
             if (!value(arguments.module)) return false;
         } else if (word == "--profile") {
             if (!value(arguments.profile)) return false;
+        } else if (word == "--dialogs") {
+            if (!value(arguments.dialogs)) return false;
         } else if (word == "--map-address") {
             if (i + 2 >= argc) return false;
             arguments.addressMappings.push_back({argv[i + 1], argv[i + 2]});
@@ -99,12 +101,24 @@ int main(int argc, char** argv) {
 
         ScratchFolder scratch;
         runner::RunnerOptions options;
-        options.module = arguments.module;
+        // Loaded by its absolute path, never looked up along the loader's search path.
+        options.module = std::filesystem::absolute(arguments.module);
         options.profileDir =
             arguments.profile.empty() ? scratch.path() / "profile" : arguments.profile;
         options.scratchDir = scratch.path() / "modules";
+        options.dialogsDir = arguments.dialogs;
         options.web.addressMappings = arguments.addressMappings;
-        std::string svg, dump;
+
+        std::vector<runner::OutputFile> outputs;
+        if (!arguments.svg.empty()) outputs.push_back({"--svg", arguments.svg, {}});
+        if (!arguments.dump.empty()) outputs.push_back({"--dump", arguments.dump, {}});
+        auto propertyList = options.module;
+        propertyList.replace_extension(".pipl");
+        std::vector<std::filesystem::path> inputs{options.module, propertyList,
+                                                  options.profileDir / "AppPreferences.txt"};
+        if (!arguments.session.empty()) inputs.push_back(arguments.session);
+        runner::checkOutputs(outputs, inputs);
+
         std::vector<std::string> transcript;
         {
             runner::SessionRunner sessionRunner(options);
@@ -117,12 +131,13 @@ int main(int argc, char** argv) {
                 return 1;
             }
             transcript = sessionRunner.transcript();
-            if (!arguments.svg.empty()) svg = sessionRunner.svg();
-            if (!arguments.dump.empty()) dump = sessionRunner.dump();
+            for (auto& output : outputs) {
+                output.contents =
+                    output.option == "--svg" ? sessionRunner.svg() : sessionRunner.dump();
+            }
         }
-        // Only a session that ran to its end writes anything.
-        if (!arguments.svg.empty()) atomicfile::replaceFileAtomically(arguments.svg, svg);
-        if (!arguments.dump.empty()) atomicfile::replaceFileAtomically(arguments.dump, dump);
+        // Only a session that ran to its end writes anything, and then every output or none.
+        runner::writeOutputs(outputs);
         for (const auto& line : transcript) std::cout << line << "\n";
         if (!arguments.svg.empty())
             std::cout << "drawing written to " << arguments.svg.string() << "\n";

@@ -2,8 +2,6 @@
 
 #include <sstream>
 
-#include "commands.h"
-
 namespace runner {
 namespace {
 
@@ -56,22 +54,28 @@ Session parseSession(const std::string& text, const std::string& fileName) {
     std::istringstream in(text);
     std::string line;
     int number = 0;
+    std::vector<std::pair<int, Words>> lines;
     while (std::getline(in, line)) {
         ++number;
         auto words = splitWords(line, fileName, number);
-        if (!words.empty()) session.commands.push_back(Command{number, std::move(words)});
+        // A dialog script has its own quoting and separators: it goes on unsplit.
+        if (!words.empty() && words[0] == "dialog") {
+            const auto start = line.find("dialog") + 6;
+            std::string rest = line.substr(start);
+            rest.erase(0, rest.find_first_not_of(" \t"));
+            while (!rest.empty() && (rest.back() == '\r' || rest.back() == ' ')) rest.pop_back();
+            words = {"dialog", rest};
+        }
+        if (!words.empty()) lines.emplace_back(number, std::move(words));
     }
-    return session;
-}
-
-void checkSession(const Session& session) {
-    for (const auto& command : session.commands) {
+    for (const auto& [at, words] : lines) {
         try {
-            checkCommand(command.words);
+            session.commands.push_back(SessionLine{at, readCommand(words)});
         } catch (const std::invalid_argument& wrong) {
-            throw SessionError(session.fileName, command.line, wrong.what());
+            throw SessionError(fileName, at, wrong.what());
         }
     }
+    return session;
 }
 
 }  // namespace runner

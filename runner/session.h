@@ -6,28 +6,30 @@
 #include <string>
 #include <vector>
 
+#include "commands.h"
+#include "word_readers.h"
+
 namespace runner {
 
-struct Command {
+struct SessionLine {
     int line = 0;
-    std::vector<std::string> words;
+    Command command;
 };
 
 struct Session {
     std::string fileName;
-    std::vector<Command> commands;
+    std::vector<SessionLine> commands;
 };
 
 // An error in a session, naming its file and line.
 class SessionError : public std::runtime_error {
   public:
     SessionError(const std::string& fileName, int line, const std::string& what)
-        : std::runtime_error(fileName + ":" + std::to_string(line) + ": " + what) {}
+        : std::runtime_error(printable(fileName + ":" + std::to_string(line) + ": " + what)) {}
 };
 
-// Splits the text into commands; throws SessionError for an unterminated text.
+// Reads the whole text into commands before anything runs; throws SessionError for a text in
+// quotes left open, then for the first command whose words do not read.
 Session parseSession(const std::string& text, const std::string& fileName);
-// Checks every command's words and numbers before anything runs; throws SessionError.
-void checkSession(const Session& session);
 
 }  // namespace runner

@@ -1,10 +1,9 @@
 #include "session_runner.h"
 
-#include <chrono>
+#include <algorithm>
 #include <stdexcept>
 
-#include "commands.h"
-#include "host/failure.h"
+#include "module_copy.h"
 
 namespace runner {
 
@@ -17,18 +16,26 @@ SessionRunner::~SessionRunner() = default;
 void SessionRunner::newHost() {
     host_ = std::make_unique<host::HostApp>(host::HostOptions{
         .profileDir = options_.profileDir, .majorVersion = majorVersion_, .web = options_.web});
+    if (!options_.dialogsDir.empty()) host_->setDialogsFolder(options_.dialogsDir);
+    inHost_.clear();
+    // The host keeps going without its stored preferences; the transcript says so before anything
+    // this host does.
+    if (const auto& unread = host_->preferences().unreadable()) {
+        earlierTranscripts_.push_back("application preferences not read, none kept this run: " +
+                                      *unread);
+    }
 }
 
 void SessionRunner::run(const Session& session) {
-    checkSession(session);
     int pressedAt = 0;  // the line of the last mouse-down
-    for (const auto& command : session.commands) {
+    for (const auto& [line, command] : session.commands) {
         try {
-            execute(command.words);
+            std::visit(*this, command);
         } catch (const std::exception& failure) {
-            throw SessionError(session.fileName, command.line, failure.what());
+            throw SessionError(session.fileName, line, failure.what());
         }
-        if (command.words.front() == "down") pressedAt = command.line;
+        const auto* mouse = std::get_if<command::Mouse>(&command);
+        if (mouse != nullptr && mouse->action == command::Mouse::Action::down) pressedAt = line;
     }
     // A gesture left open has no result: the host would still be waiting for the mouse-up.
     if (host_->mouseButtonDown()) {
@@ -58,157 +65,175 @@ std::string SessionRunner::dump() const {
     return host_->documents().dump(host_->documents().currentDocument());
 }
 
+// One file loaded twice would be one plug-in with two names sharing its static state.
 void SessionRunner::loadModule(const std::filesystem::path& file) {
-    host_->loadModule(file);
-    loadedModules_.push_back(file);
+    const auto absolute = std::filesystem::absolute(file);
+    if (inHost_.contains(absolute)) {
+        throw std::invalid_argument("the module " + file.filename().string() +
+                                    " is loaded already");
+    }
+    host_->loadModule(absolute);
+    inHost_.insert(absolute);
+    if (std::find(loadedModules_.begin(), loadedModules_.end(), absolute) == loadedModules_.end())
+        loadedModules_.push_back(absolute);
 }
 
-hostapi::ArtHandle SessionRunner::artNumber(const std::string& word) const {
-    const int number = integer(word, "an art number");
-    const auto document = host_->documents().currentDocument();
-    if (document == 0) throw std::invalid_argument("no document is open");
-    // Every object of the document counts, whether the session or a tool made it.
-    const auto art = host_->documents().artInPaintOrder(document);
-    if (number < 1 || number > static_cast<int>(art.size())) {
-        throw std::invalid_argument("the document has no object number " + word);
+// A copy is made once and never written again: the host may have it mapped.
+std::filesystem::path SessionRunner::copyOfModule(const std::string& name) {
+    const auto copy = options_.scratchDir / (name + ".aip");
+    if (!copiesMade_.contains(name)) {
+        copyModuleFiles(options_.module, copy);
+        copiesMade_.insert(name);
     }
-    return art[static_cast<std::size_t>(number - 1)];
+    return copy;
+}
+
+hostapi::DocumentHandle SessionRunner::document() const {
+    const auto current = host_->documents().currentDocument();
+    if (current == 0) throw std::invalid_argument("no document is open");
+    return current;
+}
+
+hostapi::ArtHandle SessionRunner::art(const command::ArtNumber& number) const {
+    const auto current = document();
+    // Every object of the document counts, whether the session or a tool made it.
+    const auto art = host_->documents().artInPaintOrder(current);
+    if (number.value < 1 || number.value > static_cast<int>(art.size())) {
+        throw std::invalid_argument("the document has no object number " + number.written);
+    }
+    return art[static_cast<std::size_t>(number.value - 1)];
 }
 
 hostapi::ArtHandle SessionRunner::container() const {
     if (!groups_.empty()) return groups_.back();
-    const auto document = host_->documents().currentDocument();
-    if (document == 0) throw std::invalid_argument("no document is open");
-    return host_->documents().currentLayerGroup(document);
+    return host_->documents().currentLayerGroup(document());
 }
 
-void SessionRunner::execute(const std::vector<std::string>& words) {
-    const std::string& verb = words.front();
-    auto& documents = host_->documents();
-    auto location = [&] { return hostapi::Point{number(words[1], "x"), number(words[2], "y")}; };
+void SessionRunner::operator()(const command::HostVersion& command) {
+    majorVersion_ = command.major;
+    host_->setMajorVersion(majorVersion_);
+}
 
-    if (verb == "host") {
-        majorVersion_ = integer(words[2], "a major version");
-        host_->setMajorVersion(majorVersion_);
-    } else if (verb == "load") {
-        if (words.size() == 1) {
-            loadModule(options_.module);
-            return;
-        }
-        // A copy under another file name behaves as another plug-in of the same maker.
-        const auto copy = options_.scratchDir / (words[2] + ".aip");
-        std::filesystem::create_directories(options_.scratchDir);
-        std::filesystem::copy_file(options_.module, copy,
-                                   std::filesystem::copy_options::overwrite_existing);
-        auto list = options_.module;
-        list.replace_extension(".pipl");
-        auto copyList = copy;
-        copyList.replace_extension(".pipl");
-        std::filesystem::copy_file(list, copyList,
-                                   std::filesystem::copy_options::overwrite_existing);
-        loadModule(copy);
-    } else if (verb == "start") {
-        host_->startUp();
-    } else if (verb == "quit") {
-        host_->shutDown();
-    } else if (verb == "restart") {
-        host_->shutDown();
-        const auto lines = host_->transcript();
-        earlierTranscripts_.insert(earlierTranscripts_.end(), lines.begin(), lines.end());
-        earlierTranscripts_.push_back("restart");
-        groups_.clear();
-        const auto modules = loadedModules_;
-        loadedModules_.clear();
-        newHost();
-        for (const auto& module : modules) loadModule(module);
-        host_->startUp();
-    } else if (verb == "wait") {
-        // Longer than any web request of the kit may take, so a request always ends in time.
-        constexpr std::chrono::seconds limit{40};
-        if (!host_->waitForPendingWork(limit)) {
-            throw std::runtime_error("work of a module was still pending after " +
-                                     std::to_string(limit.count()) + " seconds");
-        }
-    } else if (verb == "answer") {
-        host_->ui().prepareAnswer(words[1]);
-    } else if (verb == "new") {
-        host_->newDocument(number(words[2], "a width"), number(words[3], "a height"));
-        groups_.clear();
-    } else if (verb == "zoom") {
-        const auto document = documents.currentDocument();
-        if (document == 0) throw std::invalid_argument("no document is open");
-        documents.setZoom(document, number(words[1], "a zoom factor"));
-    } else if (verb == "tool") {
-        host_->selectTool(words[1]);
-    } else if (verb == "hold" || verb == "release") {
-        for (std::size_t i = 1; i < words.size(); ++i) {
-            if (verb == "hold") {
-                host_->holdKeys(modifierBit(words[i]));
-            } else {
-                host_->releaseKeys(modifierBit(words[i]));
-            }
-        }
-    } else if (verb == "move") {
-        host_->trackCursor(location());
-    } else if (verb == "down") {
-        host_->mouseDown(location());
-    } else if (verb == "drag") {
-        host_->mouseDrag(location());
-    } else if (verb == "up") {
-        host_->mouseUp(location());
-    } else if (verb == "path") {
-        std::vector<hostapi::SegPoint> points;
-        for (std::size_t i = 2; i < words.size(); ++i) points.push_back(segPoint(words[i]));
-        documents.addPath(container(), points, words[1] == "closed", documents.defaultStyle());
-    } else if (verb == "rect") {
-        const double x = number(words[1], "x"), y = number(words[2], "y");
-        const double w = number(words[3], "a width"), h = number(words[4], "a height");
-        std::vector<hostapi::SegPoint> points;
-        for (const auto& corner : {hostapi::Point{x, y}, hostapi::Point{x + w, y},
-                                   hostapi::Point{x + w, y + h}, hostapi::Point{x, y + h}}) {
-            points.push_back({corner, corner, corner, true});
-        }
-        documents.addPath(container(), points, true, documents.defaultStyle());
-    } else if (verb == "placed") {
-        documents.addPlaced(container(), {number(words[1], "x"), number(words[2], "y")},
-                            number(words[3], "a width"), number(words[4], "a height"));
-    } else if (verb == "group") {
-        if (words[1] == "begin") {
-            groups_.push_back(documents.addGroup(container()));
-        } else {
-            if (groups_.empty()) throw std::invalid_argument("no group is open");
-            groups_.pop_back();
-        }
-    } else if (verb == "deselect") {
-        const auto document = documents.currentDocument();
-        if (document == 0) throw std::invalid_argument("no document is open");
-        documents.deselectAll(document);
-    } else if (verb == "select") {
-        if (words[1] == "all") {
-            const auto document = documents.currentDocument();
-            if (document == 0) throw std::invalid_argument("no document is open");
-            for (const auto art : documents.artInPaintOrder(document))
-                documents.selectArt(art, true);
-            return;
-        }
-        const auto art = artNumber(words[2]);
-        if (words[1] == "art") {
-            documents.selectArt(art, true);
-            return;
-        }
-        const int index = integer(words[3], "a point index");
-        int bits = 0;
-        for (std::size_t i = 4; i < words.size(); ++i) {
-            if (words[i] == "anchor") bits |= hostapi::selectedAnchor;
-            if (words[i] == "in") bits |= hostapi::selectedIn;
-            if (words[i] == "out") bits |= hostapi::selectedOut;
-        }
-        if (words.size() == 4) bits = hostapi::selectedAnchor;
-        if (index < 0 || index > INT16_MAX) throw std::invalid_argument("no such point index");
-        documents.setSegmentSelection(
-            art, static_cast<std::int16_t>(index),
-            documents.segmentSelection(art, static_cast<std::int16_t>(index)) | bits);
+void SessionRunner::operator()(const command::Load&) {
+    loadModule(options_.module);
+}
+
+// A copy under another file name behaves as another plug-in of the same maker.
+void SessionRunner::operator()(const command::LoadCopy& command) {
+    loadModule(copyOfModule(command.name));
+}
+
+void SessionRunner::operator()(const command::Start&) {
+    host_->startUp();
+}
+
+void SessionRunner::operator()(const command::Quit&) {
+    host_->shutDown();
+    inHost_.clear();
+}
+
+void SessionRunner::operator()(const command::Restart&) {
+    host_->shutDown();
+    const auto lines = host_->transcript();
+    earlierTranscripts_.insert(earlierTranscripts_.end(), lines.begin(), lines.end());
+    earlierTranscripts_.push_back("restart");
+    groups_.clear();
+    newHost();
+    for (const auto& module : loadedModules_) loadModule(module);
+    host_->startUp();
+}
+
+void SessionRunner::operator()(const command::Answer& command) {
+    host_->ui().prepareAnswer(command.button);
+}
+
+void SessionRunner::operator()(const command::NewDocument& command) {
+    host_->newDocument(command.width, command.height);
+    groups_.clear();
+}
+
+void SessionRunner::operator()(const command::Zoom& command) {
+    host_->documents().setZoom(document(), command.factor);
+}
+
+void SessionRunner::operator()(const command::Tool& command) {
+    host_->selectTool(command.title);
+}
+
+void SessionRunner::operator()(const command::Keys& command) {
+    if (command.hold) {
+        host_->holdKeys(command.modifiers);
+    } else {
+        host_->releaseKeys(command.modifiers);
     }
+}
+
+void SessionRunner::operator()(const command::Mouse& command) {
+    using Action = command::Mouse::Action;
+    switch (command.action) {
+        case Action::move:
+            return host_->trackCursor(command.location);
+        case Action::down:
+            return host_->mouseDown(command.location);
+        case Action::drag:
+            return host_->mouseDrag(command.location);
+        case Action::up:
+            return host_->mouseUp(command.location);
+    }
+}
+
+void SessionRunner::operator()(const command::Path& command) {
+    auto& documents = host_->documents();
+    documents.addPath(container(), command.points, command.closed, documents.defaultStyle());
+}
+
+void SessionRunner::operator()(const command::Rect& command) {
+    const double x = command.x, y = command.y, w = command.width, h = command.height;
+    std::vector<hostapi::SegPoint> points;
+    for (const auto& corner : {hostapi::Point{x, y}, hostapi::Point{x + w, y},
+                               hostapi::Point{x + w, y + h}, hostapi::Point{x, y + h}}) {
+        points.push_back({corner, corner, corner, true});
+    }
+    auto& documents = host_->documents();
+    documents.addPath(container(), points, true, documents.defaultStyle());
+}
+
+void SessionRunner::operator()(const command::Placed& command) {
+    host_->documents().addPlaced(container(), {command.x, command.y}, command.width,
+                                 command.height);
+}
+
+void SessionRunner::operator()(const command::GroupBegin&) {
+    groups_.push_back(host_->documents().addGroup(container()));
+}
+
+void SessionRunner::operator()(const command::GroupEnd&) {
+    if (groups_.empty()) throw std::invalid_argument("no group is open");
+    groups_.pop_back();
+}
+
+void SessionRunner::operator()(const command::Deselect&) {
+    host_->documents().deselectAll(document());
+}
+
+void SessionRunner::operator()(const command::SelectAll&) {
+    auto& documents = host_->documents();
+    for (const auto art : documents.artInPaintOrder(document())) documents.selectArt(art, true);
+}
+
+void SessionRunner::operator()(const command::SelectArt& command) {
+    host_->documents().selectArt(art(command.art), true);
+}
+
+void SessionRunner::operator()(const command::SelectPoint& command) {
+    const auto path = art(command.art);
+    if (command.index < 0 || command.index > INT16_MAX) {
+        throw std::invalid_argument("no such point index");
+    }
+    const auto index = static_cast<std::int16_t>(command.index);
+    auto& documents = host_->documents();
+    documents.setSegmentSelection(path, index,
+                                  documents.segmentSelection(path, index) | command.parts);
 }
 
 }  // namespace runner

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@ struct RunnerOptions {
     std::filesystem::path module;      // the module that "load" loads
     std::filesystem::path profileDir;  // application preferences live here
     std::filesystem::path scratchDir;  // copies of the module go here
+    std::filesystem::path dialogsDir;  // every dialog shown is drawn here as SVG; empty: none
     host::WebSettings web;             // where the modules' web requests go
 };
 
@@ -34,19 +36,52 @@ class SessionRunner {
     std::string svg() const;
     std::string dump() const;
 
+    // What each command does.
+    void operator()(const command::HostVersion& command);
+    void operator()(const command::Load& command);
+    void operator()(const command::LoadCopy& command);
+    void operator()(const command::Start& command);
+    void operator()(const command::Quit& command);
+    void operator()(const command::Restart& command);
+    void operator()(const command::Answer& command);
+    void operator()(const command::NewDocument& command);
+    void operator()(const command::Zoom& command);
+    void operator()(const command::Tool& command);
+    void operator()(const command::Keys& command);
+    void operator()(const command::Mouse& command);
+    void operator()(const command::Path& command);
+    void operator()(const command::Rect& command);
+    void operator()(const command::Placed& command);
+    void operator()(const command::GroupBegin& command);
+    void operator()(const command::GroupEnd& command);
+    void operator()(const command::Deselect& command);
+    void operator()(const command::SelectAll& command);
+    void operator()(const command::SelectArt& command);
+    void operator()(const command::SelectPoint& command);
+    // plugin_service_commands.cpp
+    void operator()(const command::Wait& command);
+    void operator()(const command::Menu& command);
+    void operator()(const command::Menus& command);
+    void operator()(const command::Dialog& command);
+    void operator()(const command::Options& command);
+    void operator()(const command::Companion& command);
+
   private:
-    void execute(const std::vector<std::string>& words);
     void newHost();
     void loadModule(const std::filesystem::path& file);
-    hostapi::ArtHandle artNumber(const std::string& word) const;
+    std::filesystem::path copyOfModule(const std::string& name);
+    hostapi::DocumentHandle document() const;
+    hostapi::ArtHandle art(const command::ArtNumber& number) const;
     hostapi::ArtHandle container() const;
 
     RunnerOptions options_;
     std::unique_ptr<host::HostApp> host_;
     int majorVersion_ = 23;
-    std::vector<std::filesystem::path> loadedModules_;
-    std::vector<std::string> earlierTranscripts_;  // of hosts before a restart
-    std::vector<hostapi::ArtHandle> groups_;       // open "group begin"s
+    std::vector<std::filesystem::path> loadedModules_;  // what a restart loads again
+    std::set<std::filesystem::path> inHost_;            // what the running host has loaded
+    std::set<std::string> copiesMade_;                  // names of the copies in the scratch folder
+    std::vector<std::string> earlierTranscripts_;       // of hosts before a restart
+    std::vector<hostapi::ArtHandle> groups_;            // open "group begin"s
 };
 
 }  // namespace runner

@@ -15,8 +15,8 @@ constexpr std::size_t quotedLength = 60;
 
 // How many bytes the UTF-8 sequence that starts with this byte takes (1 for anything else).
 std::size_t sequenceLength(unsigned char lead) {
-    if (lead >= 0xF0 && lead < 0xF8) return 4;
-    if (lead >= 0xE0) return lead < 0xF0 ? 3 : 1;
+    if (lead >= 0xF0) return lead < 0xF8 ? 4 : 1;
+    if (lead >= 0xE0) return 3;
     if (lead >= 0xC0) return 2;
     return 1;
 }
@@ -53,7 +53,8 @@ bool escapeInto(std::string& out, std::string_view text, std::size_t limit) {
             if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) length = 1;
         }
         const auto character = text.substr(at, length);
-        if (isControl(character) || (length == 1 && character[0] & 0x80)) {
+        const bool stray = length == 1 && (static_cast<unsigned char>(character[0]) & 0x80) != 0;
+        if (isControl(character) || stray) {
             appendEscaped(out, character);  // a control, or a byte that starts no character
         } else {
             out += character;

@@ -1,5 +1,6 @@
 #include "host/property_list.h"
 
+#include <charconv>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -22,9 +23,10 @@ PropertyList parsePropertyList(const std::string& text, const std::string& fileN
         if (!(words >> key)) continue;
         if (!(words >> value) || (words >> extra)) throw error("expected one key and one value");
         if (key == "resource") {
-            try {
-                list.resource = std::stoi(value);
-            } catch (const std::exception&) {
+            // The whole word: "12abc" is no number.
+            const char* end = value.data() + value.size();
+            const auto read = std::from_chars(value.data(), end, list.resource);
+            if (read.ec != std::errc() || read.ptr != end) {
                 throw error("the resource must be a number");
             }
         } else if (key == "entry") {

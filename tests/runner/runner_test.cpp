@@ -134,6 +134,15 @@ INSTANTIATE_TEST_SUITE_P(
         FailingSession{"ends_pressed.session",
                        "ends_pressed.session:8: the session ends with the mouse button pressed "
                        "here still down"},
+        // A copy is made once and never written over while loaded (that crashed the host); one
+        // module loaded twice would be one plug-in under two names.
+        FailingSession{"load_copy_twice.session",
+                       "load_copy_twice.session:3: the module Again.aip is loaded already"},
+        FailingSession{"load_twice.session",
+                       "load_twice.session:3: the module Trevale.aip is loaded already"},
+        FailingSession{"host_version_negative.session",
+                       "host_version_negative.session:2: a major version is a positive number, "
+                       "not \"-1\""},
         FailingSession{"zoom_outside.session",
                        "zoom_outside.session:7: setZoom: zoom 1e-320 lies outside the range a "
                        "host offers, 1/32 to 640"},

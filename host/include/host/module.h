@@ -11,8 +11,10 @@ namespace host {
 
 class Module {
   public:
-    // Loads a module file with dlopen; its property list lies next to it, under the same name
-    // with the extension ".pipl". Throws std::runtime_error saying what failed.
+    // Loads a module file with dlopen, always by its absolute path; its property list lies next
+    // to it, under the same name with the extension ".pipl". A file that is not a whole ELF shared
+    // library, or whose entry point the module does not define itself, is refused. Throws
+    // std::runtime_error saying what failed and naming the file.
     static std::unique_ptr<Module> open(const std::filesystem::path& file);
     // A module linked into this program, for tests that call the kit directly.
     static std::unique_ptr<Module> linked(hostapi::PluginMainFunction entry,

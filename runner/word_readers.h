@@ -1,0 +1,26 @@
+// Readers of a session command's words; each throws std::invalid_argument naming what it expected
+// and quoting the word it got.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "hostapi/types.h"
+
+namespace runner {
+
+// A word as an error message quotes it: in double quotes, cut to its first 60 characters, and
+// with control bytes written as \xHH, so a stray escape sequence or a huge word cannot flood or
+// garble the message.
+std::string quoted(std::string_view word);
+// The same escaping for a whole message, without the cut.
+std::string printable(std::string_view text);
+
+double number(const std::string& word, const char* what);
+int integer(const std::string& word, const char* what);
+std::uint32_t modifierBit(const std::string& word);
+// A path point: "x,y" (a corner with retracted control points) or "x,y/inx,iny/outx,outy".
+hostapi::SegPoint segPoint(const std::string& word);
+
+}  // namespace runner

@@ -1,0 +1,141 @@
+// What trevale-host reads and writes on disk: the module by its absolute path, copies of it made
+// once, outputs written all or none and never over an input or a file that is not a regular one,
+// and a preferences file it cannot read left alone.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "support/run_command.h"
+#include "support/temp_folder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string runner() {
+    return TREVALE_RUNNER_PATH;
+}
+std::string session(const std::string& name) {
+    return std::string(TREVALE_SESSIONS_DIR) + "/" + name;
+}
+std::string fileText(const fs::path& file) {
+    std::ifstream in(file);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+fs::path writeSession(const TempFolder& folder, const std::string& text) {
+    const auto file = folder.path() / "run.session";
+    std::ofstream(file) << text;
+    return file;
+}
+int filesIn(const fs::path& folder) {
+    int count = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder)) ++count;
+    return count;
+}
+
+TEST(RunnerFiles, ACopyLoadsAgainAfterAQuitAndARestartLoadsTheSameModules) {
+    const auto result = runCommand(runner() + " " + session("load_after_quit.session"));
+    ASSERT_EQ(result.status, 0) << result.errors;
+    const std::string after = result.output.substr(result.output.find("restart"));
+    EXPECT_NE(after.find("loaded from Again.aip"), std::string::npos) << after;
+    EXPECT_NE(after.find("loaded from Trevale.aip"), std::string::npos) << after;
+}
+
+// A bare name is the file in the current folder, never one the loader's search path finds.
+TEST(RunnerFiles, AModuleGivenByABareNameIsTheFileInTheCurrentFolder) {
+    TempFolder folder;
+    fs::path module = TREVALE_MODULE_PATH;
+    fs::copy_file(module, folder.path() / "Trevale.aip");
+    fs::copy_file(module.replace_extension(".pipl"), folder.path() / "Trevale.pipl");
+    const auto file = writeSession(folder, "load\nstart\nquit\n");
+    const auto result = runCommand("cd " + folder.path().string() + " && " + runner() + " " +
+                                   file.string() + " --module Trevale.aip");
+    ASSERT_EQ(result.status, 0) << result.errors;
+    EXPECT_NE(result.output.find("module TrevalePlugin loaded from Trevale.aip"),
+              std::string::npos);
+}
+
+// --svg is written, then --dump cannot be: neither is, and the old drawing stays.
+TEST(RunnerFiles, OutputsAreWrittenAllOrNone) {
+    TempFolder folder;
+    const auto svg = folder.path() / "out.svg";
+    std::ofstream(svg) << "the old drawing";
+    const auto dump = folder.path() / "missing" / "out.dump";
+    const auto result =
+        runCommand(runner() + " --svg " + svg.string() + " --dump " + dump.string());
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.errors.find("--dump " + dump.string() + ": No such file or directory"),
+              std::string::npos)
+        << result.errors;
+    EXPECT_EQ(fileText(svg), "the old drawing");
+    EXPECT_EQ(filesIn(folder.path()), 1);  // no temporary file left beside it
+    EXPECT_TRUE(result.output.empty());
+}
+
+TEST(RunnerFiles, AnOutputThatIsAnInputOrNotARegularFileIsRefused) {
+    TempFolder folder;
+    const auto sessionFile = writeSession(folder, "new document 10 10\n");
+    const auto fifo = folder.path() / "fifo";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    fs::create_directory(folder.path() / "profile");
+    const auto preferences = folder.path() / "profile" / "AppPreferences.txt";
+    std::ofstream(preferences) << "Mv\tbaseT\t1\n";
+    fs::path list = TREVALE_MODULE_PATH;
+    list.replace_extension(".pipl");
+    const struct {
+        fs::path output;
+        const char* why;
+    } cases[] = {
+        {sessionFile, "is an input of this run"},
+        {folder.path() / "." / "run.session", "is an input of this run"},
+        {TREVALE_MODULE_PATH, "is an input of this run"},
+        {list, "is an input of this run"},
+        {preferences, "is an input of this run"},
+        {fifo, "is not a regular file"},
+        {folder.path(), "is not a regular file"},
+    };
+    const std::string moduleBefore = fileText(TREVALE_MODULE_PATH);
+    for (const auto& tested : cases) {
+        for (const char* option : {"--svg", "--dump"}) {
+            const auto result = runCommand(runner() + " " + sessionFile.string() + " --profile " +
+                                           (folder.path() / "profile").string() + " " + option +
+                                           " " + tested.output.string());
+            EXPECT_EQ(result.status, 1) << tested.output;
+            EXPECT_NE(result.errors.find(std::string(option) + " " + tested.output.string() + ": " +
+                                         tested.why),
+                      std::string::npos)
+                << result.errors;
+        }
+    }
+    EXPECT_EQ(fileText(sessionFile), "new document 10 10\n");
+    EXPECT_EQ(fileText(preferences), "Mv\tbaseT\t1\n");
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_EQ(fileText(TREVALE_MODULE_PATH), moduleBefore);
+}
+
+// The host goes on without what it cannot read, says so, and replaces nothing.
+TEST(RunnerFiles, APreferencesFileThatCannotBeReadIsLeftAloneAndSaidSo) {
+    TempFolder profile;
+    const auto file = profile.path() / "AppPreferences.txt";
+    ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0);  // once, this blocked the host for good
+    const auto result = runCommand(runner() + " --profile " + profile.path().string());
+    ASSERT_EQ(result.status, 0) << result.errors;
+    EXPECT_EQ(result.output.rfind("application preferences not read, none kept this run: cannot "
+                                  "read " +
+                                      file.string() + ": it is not a regular file\n",
+                                  0),
+              0u)
+        << result.output;
+    EXPECT_NE(result.output.find("preference Mv baseT = 1 (not kept)"), std::string::npos);
+    EXPECT_NE(result.errors.find("cannot read " + file.string()), std::string::npos);
+    EXPECT_NE(result.errors.find("Mv baseT = 1 not kept in " + file.string()), std::string::npos)
+        << result.errors;
+    EXPECT_TRUE(fs::is_fifo(file));
+}
+
+}  // namespace
