@@ -55,11 +55,11 @@ void SessionRunner::operator()(const command::Companion& command) {
             host_->companion().setOwnResult(static_cast<std::int32_t>(values[0]));
             break;
         case Setting::invalid:
-            host_->companion().setReplyValid(command.text == "version" ? host::CompanionRequest::version
-                                             : command.text == "scale"
-                                                 ? host::CompanionRequest::scale
-                                                 : host::CompanionRequest::view,
-                                             false);
+            host_->companion().setReplyValid(
+                command.text == "version" ? host::CompanionRequest::version
+                : command.text == "scale" ? host::CompanionRequest::scale
+                                          : host::CompanionRequest::view,
+                false);
             break;
         case Setting::fail:
             if (command.text == "allocate") host_->setBlockAllocationFails(true);

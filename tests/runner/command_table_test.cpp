@@ -56,7 +56,25 @@ INSTANTIATE_TEST_SUITE_P(
         // No part named selects the anchor; named parts add up.
         Reads{{"select", "point", "2", "0"}, SelectPoint{{2, "2"}, 0, hostapi::selectedAnchor}},
         Reads{{"select", "point", "2", "1", "in", "out"},
-              SelectPoint{{2, "2"}, 1, hostapi::selectedIn | hostapi::selectedOut}}));
+              SelectPoint{{2, "2"}, 1, hostapi::selectedIn | hostapi::selectedOut}},
+        Reads{{"wait"}, Wait{}}, Reads{{"menus"}, Menus{}}, Reads{{"menu"}, Menus{}},
+        Reads{{"menu", "Morvane Plugins", "Trevale..."}, Menu{"Morvane Plugins", "Trevale..."}},
+        Reads{{"dialog", "\"Trevale Preferences\": type field 1 \"-45\"; click \"OK\""},
+              Dialog{"\"Trevale Preferences\": type field 1 \"-45\"; click \"OK\"", {}}},
+        Reads{{"options", "Orthavel"}, Options{"Orthavel"}},
+        Reads{{"companion", "load", "Hot Door CADtools"},
+              Companion{Companion::Setting::load, "Hot Door CADtools", {}}},
+        Reads{{"companion", "unload"}, Companion{Companion::Setting::unload, "", {}}},
+        Reads{{"companion", "version", "11", "1", "2"},
+              Companion{Companion::Setting::version, "", {11, 1, 2}}},
+        Reads{{"companion", "view", "35", "145"},
+              Companion{Companion::Setting::view, "", {35, 145}}},
+        Reads{{"companion", "result", "-3"}, Companion{Companion::Setting::result, "", {-3}}},
+        Reads{{"companion", "invalid", "scale"},
+              Companion{Companion::Setting::invalid, "scale", {}}},
+        Reads{{"companion", "fail", "prepare"}, Companion{Companion::Setting::fail, "prepare", {}}},
+        Reads{{"companion", "fail", "send", "5"},
+              Companion{Companion::Setting::fail, "send", {5}}}));
 
 struct Refused {
     Words words;
@@ -122,7 +140,17 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"select", "art", "one"}, "expected an art number, not \"one\""},
         Refused{{"select", "point", "1", "x"}, "expected a point index, not \"x\""},
         Refused{{"select", "point", "1", "0", "handle"},
-                "expected anchor, in or out, not \"handle\""}));
+                "expected anchor, in or out, not \"handle\""},
+        Refused{{"wait", "5"}, "usage: wait"},
+        Refused{{"menu", "Morvane Plugins"}, "usage: menu \"GROUP\" \"ITEM\", or menu"},
+        Refused{{"options"}, "usage: options TOOL"},
+        Refused{{"companion", "view", "35"},
+                "usage: companion load \"NAME\" | unload | version MAJOR MINOR PATCH | view Z X | "
+                "result N | invalid version|scale|view | fail allocate|prepare|release|send N"},
+        Refused{{"companion", "version", "11", "1", "x"}, "expected a version number, not \"x\""},
+        Refused{{"companion", "invalid", "name"}, "expected version, scale or view, not \"name\""},
+        Refused{{"companion", "fail", "free"},
+                "expected allocate, prepare, release or send N, not \"free\""}));
 
 // A word is quoted at most 60 characters long, its control bytes escaped.
 TEST(ErrorMessages, QuoteAShortPrintableFormOfTheWord) {

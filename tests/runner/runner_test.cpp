@@ -66,6 +66,23 @@ TEST(Runner, TheLanguageSessionLeavesExactlyItsDrawing) {
     EXPECT_EQ(fileText(dump), fileText(session("language.dump")));
 }
 
+// The menus listed, the companion asked three times at each choice of a tool, and its view's Z
+// axis (35 degrees) drawn, then the isometric default again after an invalid view reply.
+TEST(Runner, TheServicesSessionReachesMenusAndTheCompanion) {
+    TempFolder folder;
+    const auto dump = folder.path() / "out.dump";
+    const auto result =
+        runCommand(runner() + " " + session("services.session") + " --dump " + dump.string());
+    ASSERT_EQ(result.status, 0) << result.errors;
+    EXPECT_NE(
+        result.output.find("  menu item \"Preferences\" > \"Morvane Plugins\" > \"Trevale...\""),
+        std::string::npos)
+        << result.output;
+    EXPECT_NE(result.output.find("message HDI_CADTOOLS / PUB_MSG_GET_CURR_AXO_VIEW"),
+              std::string::npos);
+    EXPECT_EQ(fileText(dump), fileText(session("services.dump")));
+}
+
 TEST(Runner, AnOptionWithoutItsValueShowsTheUsage) {
     for (const char* option : {"--svg", "--dump", "--module", "--profile"}) {
         const auto result = runCommand(runner() + " " + option);
