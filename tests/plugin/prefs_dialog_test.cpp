@@ -139,17 +139,18 @@ TEST_F(PrefsDialog, ANewFileGetsTheDefaultsAndTheDialogShowsThem) {
     for (const auto& line : app().transcript()) {
         if (line.rfind("  ", 0) == 0) layout.push_back(line);
     }
-    EXPECT_EQ(layout, (Strings{
-                          "  button 1: \"Cancel\", cancel, enabled, frame 148,110 80x24",
-                          "  button 2: \"OK\", default, enabled, frame 60,110 80x24",
-                          "  label 1: \"X (left) axis angle:\", enabled, frame 16,18 120x14",
-                          "  field 1: \"-30\", enabled, frame 136,16 80x22",
-                          "  label 2: \"Z (right) axis angle:\", enabled, frame 16,42 120x14",
-                          "  field 2: \"30\", enabled, frame 136,40 80x22",
-                          "  box 1: \"Use CADtools settings\", state 0, enabled, frame 16,66 208x18",
-                          "  box 2: \"Automatically concatenate lines\", state 0, enabled, frame "
-                          "16,90 208x18",
-                      }));
+    EXPECT_EQ(layout,
+              (Strings{
+                  "  button 1: \"Cancel\", cancel, enabled, frame 148,110 80x24",
+                  "  button 2: \"OK\", default, enabled, frame 60,110 80x24",
+                  "  label 1: \"X (left) axis angle:\", enabled, frame 16,18 120x14",
+                  "  field 1: \"-30\", enabled, frame 136,16 80x22",
+                  "  label 2: \"Z (right) axis angle:\", enabled, frame 16,42 120x14",
+                  "  field 2: \"30\", enabled, frame 136,40 80x22",
+                  "  box 1: \"Use CADtools settings\", state 0, enabled, frame 16,66 208x18",
+                  "  box 2: \"Automatically concatenate lines\", state 0, enabled, frame "
+                  "16,90 208x18",
+              }));
 
     // The next start-up reads 29.999999999999996 back; the dialog still shows 30.
     app().shutDown();
@@ -231,14 +232,17 @@ TEST_F(PrefsDialog, OkChecksBothAnglesAndAppliesOnlyWhenBothPass) {
         const auto writes = stored().saveCount;
         // A refused field keeps the focus into the next showing; the user first leaves it, so
         // that the typed text replaces the field's whole text.
-        fromMenu("focus \"Cancel\"; type field " + std::to_string(c.field) + " " + host::inQuotes(c.typed) +
-                 "; click \"OK\"");
+        fromMenu("focus \"Cancel\"; type field " + std::to_string(c.field) + " " +
+                 host::inQuotes(c.typed) + "; click \"OK\"");
         EXPECT_NEAR(degrees(theGlobals.zAxisAngle), c.z, 1e-9) << what;
         EXPECT_NEAR(degrees(theGlobals.xAxisAngle), c.x, 1e-9) << what;
         const Strings alerts = alertsFrom(mark);
         if (c.alert == nullptr) {
             EXPECT_TRUE(alerts.empty()) << what;
-            EXPECT_EQ(stored().saveCount, writes + 2) << what;
+            const Stored now = stored();
+            EXPECT_EQ(now.saveCount, writes + 2) << what;
+            EXPECT_NEAR(now.zAxis, c.z, 1e-9) << what;
+            EXPECT_NEAR(now.xAxis, c.x, 1e-9) << what;
         } else {
             // Once as the field loses the focus to OK, once more for OK itself.
             EXPECT_EQ(alerts, (Strings{*c.alert, *c.alert})) << what;
@@ -303,8 +307,9 @@ TEST_F(PrefsDialog, TheToolsOptionsShowTheDialogAsItWasLastClosed) {
     fromMenu("type field 2 \"10\"; click \"Use CADtools settings\"; click \"Cancel\"");
     EXPECT_TRUE(theGlobals.useCadToolsSettings);
     EXPECT_NEAR(degrees(theGlobals.zAxisAngle), 45, 1e-9);
-    fromMenu("read; click \"Use CADtools settings\"; click \"Automatically concatenate lines\"; "
-             "press escape");
+    fromMenu(
+        "read; click \"Use CADtools settings\"; click \"Automatically concatenate lines\"; "
+        "press escape");
     EXPECT_EQ(lastRead(), (Strings{"-60", "45", "1", "0"}));
     EXPECT_FALSE(theGlobals.useCadToolsSettings);
     EXPECT_TRUE(theGlobals.autoConcat);
@@ -313,8 +318,9 @@ TEST_F(PrefsDialog, TheToolsOptionsShowTheDialogAsItWasLastClosed) {
 // A click on a label takes the user to its field; an emptied field gets its default text.
 TEST_F(PrefsDialog, LabelsFocusTheirFieldsAndAnEmptyFieldTakesItsDefault) {
     start("\"zAxis\": 60, \"xAxis\": 100");
-    fromMenu("click \"Z (right) axis angle:\"; type \"15\"; click \"X (left) axis angle:\"; "
-             "type \"-20\"; click \"OK\"");
+    fromMenu(
+        "click \"Z (right) axis angle:\"; type \"15\"; click \"X (left) axis angle:\"; "
+        "type \"-20\"; click \"OK\"");
     EXPECT_NEAR(degrees(theGlobals.zAxisAngle), 15, 1e-9);
     EXPECT_NEAR(degrees(theGlobals.xAxisAngle), 160, 1e-9);
 
