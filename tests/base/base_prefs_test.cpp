@@ -82,12 +82,13 @@ TEST_F(BasePrefs, TheFirstStartUpMakesBothFoldersWelcomesOnceAndWritesTheDefault
     EXPECT_EQ(stored.dueDate, day(0));
     EXPECT_EQ(stored.frequency, 7);
     EXPECT_TRUE(stored.autoCheck);
-    // Written at the base's start, again once the plug-in has added its menu item, and at quit.
-    EXPECT_EQ(stored.saveCount, 2);
+    // Written at the base's start, again once the plug-in has added its menu item, each time
+    // twice (the update settings, then the plug-in's own), and twice more at quit.
+    EXPECT_EQ(stored.saveCount, 4);
     EXPECT_EQ(alerts(host.app()),
               (std::vector<std::string>{"Welcome to Trevale! \\nPlugin successfully installed."}));
     host.app().shutDown();
-    EXPECT_EQ(storedIn(file).saveCount, 3);
+    EXPECT_EQ(storedIn(file).saveCount, 6);
 
     host.restart();
     host.loadLinked();

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "host/dialog_script.h"
 #include "support/module_host.h"
 
 namespace {
@@ -28,7 +29,8 @@ TEST(MakerMenu, TwoPluginsShareOneSubmenuAndATopLevelGroupOfThatNameIsNotTaken) 
                   "menu group \"Morvane Plugins\"",
               }));
 
-    // The item reaches its plug-in, which handles it.
+    // The item reaches its plug-in, which shows its preferences dialog.
+    host.app().ui().prepareDialog(host::parseDialogScript("\"Trevale Preferences\": press escape"));
     host.app().chooseMenuItem("Morvane Plugins", "Trevale...");
     EXPECT_EQ(host.app().lastStatus(), hostapi::statusOk);
 

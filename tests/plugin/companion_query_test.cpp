@@ -47,6 +47,8 @@ class CompanionQuery : public testing::Test {
     void SetUp() override {
         host.loadLinked();
         host.app().startUp();
+        // As the user turns it on with "Use CADtools settings".
+        theGlobals.useCadToolsSettings = true;
     }
     void TearDown() override {
         if (host.app().started()) host.app().shutDown();

@@ -22,8 +22,13 @@ TEST(Runner, TheBuiltInDemoDrawsTheBoxWithThreeJoinedPaths) {
     TempFolder folder;
     const auto svg = folder.path() / "demo.svg";
     const auto dump = folder.path() / "demo.dump";
-    const auto result =
-        runCommand(runner() + " --svg " + svg.string() + " --dump " + dump.string());
+    // The demo draws as a user who has turned on "Automatically concatenate lines".
+    const auto profile = folder.path() / "profile";
+    std::filesystem::create_directories(profile / "Morvane" / "Trevale 16");
+    std::ofstream(profile / "Morvane" / "Trevale 16" / "Preferences")
+        << "{\"Prefs\": {\"autoConcat\": true}}";
+    const auto result = runCommand(runner() + " --svg " + svg.string() + " --dump " +
+                                   dump.string() + " --profile " + profile.string());
     ASSERT_EQ(result.status, 0) << result.errors;
     EXPECT_NE(result.output.find("start-up TrevalePlugin"), std::string::npos);
     EXPECT_NE(result.output.find("drawing written to " + svg.string()), std::string::npos);

@@ -1,10 +1,14 @@
 #include "support/drawing_host.h"
 
+#include "trevale/globals.h"
+
 namespace testing_support {
 
 DrawingHost::DrawingHost() {
     host_.loadLinked();
     host_.app().startUp();
+    // The line tool's tests draw with joining on, as the user turns it on in the preferences.
+    theGlobals.autoConcat = true;
     document_ = documents().newDocument(800, 600);
 }
 

@@ -73,6 +73,9 @@ void Plugin::postStartup() {
     thePrefs->postStartup();
     // The next start-up of the host begins again with a new group.
     clearSharedToolSet();
+    // Double-clicking either tool shows the preferences dialog as it was last left.
+    lineTool.setOptionsDialog(thePrefs->prefsDialog);
+    moverTool.setOptionsDialog(thePrefs->prefsDialog);
 }
 
 void Plugin::preShutdown() {
