@@ -11,8 +11,11 @@
 
 namespace {
 
+// The plug-in checks for updates at its first start-up: its requests go to a closed local port,
+// never out of the machine.
 std::string runner() {
-    return TREVALE_RUNNER_PATH;
+    return std::string(TREVALE_RUNNER_PATH) +
+           " --map-address https://update.morvane.example https://127.0.0.1:1";
 }
 std::string session(const std::string& name) {
     return std::string(TREVALE_SESSIONS_DIR) + "/" + name;
@@ -78,8 +81,7 @@ TEST(Runner, WaitReturnsOnceNoWorkIsPendingAndTakesNoWords) {
     TempFolder folder;
     const auto file = folder.path() / "wait.session";
     std::ofstream(file) << "load\nstart\nwait\nquit\nwait\n";
-    const auto ok = runCommand(runner() + " " + file.string() +
-                               " --map-address https://update.morvane.example https://127.0.0.1:1");
+    const auto ok = runCommand(runner() + " " + file.string());
     EXPECT_EQ(ok.status, 0) << ok.errors;
     std::ofstream(file) << "load\nwait 5\n";
     const auto wrong = runCommand(runner() + " " + file.string());
