@@ -154,8 +154,8 @@ void mvBasePrefs::buildUpdateDialog() {
     frequencyField.setValueChangingCallback(Callback(this, &mvBasePrefs::onFrequencyChanging));
     updateDialog.addWidget(frequencyField);
 
-    const hdi::core::Label days(
-        hdi::core::Point(frequencyField.frame().topRight().x + 4, 76), "days", 36);
+    const hdi::core::Label days(hdi::core::Point(frequencyField.frame().topRight().x + 4, 76),
+                                "days", 36);
     updateDialog.addWidget(days);
 
     hdi::core::Button notNow(hdi::core::Point(20, 108), "Not Now", 135);
