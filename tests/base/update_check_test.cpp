@@ -22,7 +22,8 @@ TEST_F(UpdateTest, AFreshInstallationAsksAtItsFirstStartUpAndASilentAnswerChange
     waitForAnswer();
     EXPECT_TRUE(server_->waitForRequest("/answer?body=16.21&p=TRVL"));
     EXPECT_EQ(lines(updateDialogShown), 0);
-    EXPECT_EQ(alerts(), std::vector<std::string>{"Welcome to Trevale! \\nPlugin successfully installed."});
+    EXPECT_EQ(alerts(),
+              std::vector<std::string>{"Welcome to Trevale! \\nPlugin successfully installed."});
     // Not rescheduled: the next start-up asks again.
     EXPECT_EQ(fileBytes(), before);
     EXPECT_EQ(stored().dueDate, dayFromToday(0));
@@ -34,10 +35,11 @@ TEST_F(UpdateTest, OnlyANumberAboveThisVersionAtTheStartOfTheAnswerIsNewer) {
         bool newer;
     };
     const std::vector<Case> cases = {
-        {"16.21", false},  {"16.22", true},     {"16.3", true},      {"17", true},
-        {"16.2.1", false}, {" \t16.3x", true},  {"inf", false},      {"nan", false},
-        {"1e5", false},    {"0x17", false},     {"+17", false},      {"<html>17", false},
-        {".17e3", false},  {"16.210001", true}, {std::string(400, '9'), true},
+        {"16.21", false}, {"16.22", true},     {"16.3", true},
+        {"17", true},     {"16.2.1", false},   {" \t16.3x", true},
+        {"inf", false},   {"nan", false},      {"1e5", false},
+        {"0x17", false},  {"+17", false},      {"<html>17", false},
+        {".17e3", false}, {"16.210001", true}, {std::string(400, '9'), true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.body);
@@ -120,10 +122,10 @@ TEST_F(UpdateTest, TheDayCountIsReadWhenAButtonIsPressedAndClampedTo1To90) {
         bool warns;
     };
     const std::vector<Case> cases = {
-        {"type field 1 \"7\"", 7, false},     {"type field 1 \"8\"", 8, true},
-        {"type field 1 \"120\"", 90, true},   {"type field 1 \"0\"", 1, false},
-        {"press field 1 delete", 7, false},   {"type field 1 \"90\"", 90, true},
-        {"type field 1 \"1\"", 1, false},     {"type field 1 \"99999999999\"", 90, true},
+        {"type field 1 \"7\"", 7, false},   {"type field 1 \"8\"", 8, true},
+        {"type field 1 \"120\"", 90, true}, {"type field 1 \"0\"", 1, false},
+        {"press field 1 delete", 7, false}, {"type field 1 \"90\"", 90, true},
+        {"type field 1 \"1\"", 1, false},   {"type field 1 \"99999999999\"", 90, true},
         {"type field 1 \"2\"", 2, false},
     };
     for (const Case& test : cases) {
@@ -184,10 +186,9 @@ TEST_F(UpdateTest, ClearingTheBoxWarnsAtOnceAndEscapeKeepsItButNoEditedDayCount)
         "Are you sure you want to disable this? Update checks to this version of Trevale are "
         "recommended at least every 7 days.";
     const auto& all = app().transcript();
-    const auto clicked =
-        std::find_if(all.begin(), all.end(), [](const std::string& line) {
-            return line.find(": click \"Check for updates every\"") != std::string::npos;
-        });
+    const auto clicked = std::find_if(all.begin(), all.end(), [](const std::string& line) {
+        return line.find(": click \"Check for updates every\"") != std::string::npos;
+    });
     ASSERT_NE(clicked, all.end());
     ASSERT_NE(clicked + 1, all.end());
     EXPECT_NE((clicked + 1)->find(warning), std::string::npos) << transcript();
@@ -215,7 +216,8 @@ TEST_F(UpdateTest, AFailedRequestIsNoAnswerAndOnlyAnOfflineHostIsReported) {
         bool manual;
         bool reported;
     };
-    const std::string offline = "status=503&reason=" + escapedQuery("Internet appears to be offline.");
+    const std::string offline =
+        "status=503&reason=" + escapedQuery("Internet appears to be offline.");
     const std::vector<Case> cases = {
         {offline, true, true},
         {offline, false, false},

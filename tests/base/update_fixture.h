@@ -97,7 +97,9 @@ class UpdateTest : public testing::Test {
         return {due.value(), frequency.intValue(), autoCheck.value()};
     }
 
-    void script(const std::string& line) { app().ui().prepareDialog(host::parseDialogScript(line)); }
+    void script(const std::string& line) {
+        app().ui().prepareDialog(host::parseDialogScript(line));
+    }
     // The user opens the About box and presses "Check for updates".
     void checkManually() {
         script("\"About Trevale\": click \"Check for updates\"");
@@ -108,7 +110,8 @@ class UpdateTest : public testing::Test {
     std::vector<std::string> alerts() const {
         std::vector<std::string> shown;
         for (const auto& line : host_->app().transcript()) {
-            if (line.rfind("alert from ", 0) == 0) shown.push_back(line.substr(line.find(": ") + 2));
+            if (line.rfind("alert from ", 0) == 0)
+                shown.push_back(line.substr(line.find(": ") + 2));
         }
         return shown;
     }
