@@ -9,6 +9,10 @@ inline constexpr const char* defaultSessionName = "(built-in demo)";
 inline constexpr const char* defaultSession = R"(# Start the host with the plug-in.
 load
 start
+# A new preferences file leaves automatic joining off: the demo turns it on in the plug-in's
+# preferences dialog, opened from its menu item.
+dialog "Trevale Preferences": click "Automatically concatenate lines"; click "OK"
+menu "Morvane Plugins" "Trevale..."
 new document 600 500
 tool Orthavel
 

@@ -17,12 +17,13 @@ namespace {
 
 constexpr const char* usage =
     "usage: trevale-host [SESSION] [--svg FILE] [--dump FILE] [--module FILE.aip] "
-    "[--profile FOLDER] [--dialogs FOLDER] [--map-address PREFIX REPLACEMENT]...\n";
+    "[--profile FOLDER] [--dialogs FOLDER] [--map-address PREFIX REPLACEMENT]... [--network]\n";
 
 struct Arguments {
     std::string session;
     std::filesystem::path svg, dump, module = TREVALE_DEFAULT_MODULE, profile, dialogs;
     std::vector<host::AddressMapping> addressMappings;
+    bool network = false;
 };
 
 class ScratchFolder {
@@ -62,6 +63,8 @@ bool parseArguments(int argc, char** argv, Arguments& arguments) {
             if (!value(arguments.profile)) return false;
         } else if (word == "--dialogs") {
             if (!value(arguments.dialogs)) return false;
+        } else if (word == "--network") {
+            arguments.network = true;
         } else if (word == "--map-address") {
             if (i + 2 >= argc) return false;
             arguments.addressMappings.push_back({argv[i + 1], argv[i + 2]});
@@ -108,6 +111,7 @@ int main(int argc, char** argv) {
         options.scratchDir = scratch.path() / "modules";
         options.dialogsDir = arguments.dialogs;
         options.web.addressMappings = arguments.addressMappings;
+        options.web.reachesNetwork = arguments.network;
 
         std::vector<runner::OutputFile> outputs;
         if (!arguments.svg.empty()) outputs.push_back({"--svg", arguments.svg, {}});

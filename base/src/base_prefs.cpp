@@ -78,12 +78,9 @@ void mvBasePrefs::initialize() {
     save();
 }
 
-void mvBasePrefs::postStartup() {
-    postStartupHook(false);
-}
-
 void mvBasePrefs::preShutdown() {
     save();
+    updateDialog.destroyWindow();
 }
 
 void mvBasePrefs::shutdown() {}

@@ -193,6 +193,13 @@ std::string Menus::itemText(hostapi::MenuItemHandle item) const {
     return liveItem("itemText", item).text;
 }
 
+int Menus::groupItemCount(hostapi::MenuGroupHandle group) const {
+    liveGroup("groupItemCount", group);
+    return static_cast<int>(
+        std::count_if(items_.begin(), items_.end(),
+                      [&](const MenuItemEntry& item) { return item.group == group; }));
+}
+
 hostapi::MenuGroupHandle Menus::addSubmenu(hostapi::PluginRef plugin, int hostGroupCode,
                                            const std::string& title, int options) {
     const std::string who = moduleName("addSubmenu", plugin);

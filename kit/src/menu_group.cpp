@@ -40,6 +40,11 @@ std::string MenuGroup::name() const {
     return opener != 0 ? menus.itemText(opener) : menus.groupName(handle_);
 }
 
+int MenuGroup::itemCount() const {
+    if (isEmpty()) return 0;
+    return internal::menus("MenuGroup::itemCount").groupItemCount(handle_);
+}
+
 void MenuGroup::removeFromHost() {
     if (handle_ != 0 && internal::hasHost()) {
         internal::menus("MenuGroup::removeFromHost").removeGroup(internal::pluginRef(), handle_);

@@ -19,6 +19,12 @@ TEST(MakerMenu, TwoPluginsShareOneSubmenuAndATopLevelGroupOfThatNameIsNotTaken) 
     EXPECT_EQ(host.app().menuList().describe(),
               (std::vector<std::string>{
                   "menu group \"About\"",
+                  "menu group \"About\" > \"About Morvane Plugins\" of Trevale (Trevale.aip), "
+                  "options 1",
+                  "menu item \"About\" > \"About Morvane Plugins\" > \"Trevale...\" of Trevale "
+                  "(Trevale.aip)",
+                  "menu item \"About\" > \"About Morvane Plugins\" > \"Trevale...\" of Trevale "
+                  "(Other.aip)",
                   "menu group \"Preferences\"",
                   "menu group \"Preferences\" > \"Morvane Plugins\" of Trevale (Trevale.aip), "
                   "options 1",

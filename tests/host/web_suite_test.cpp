@@ -32,11 +32,32 @@ TEST(WebSuite, TheFirstMappingWhosePrefixStartsTheAddressApplies) {
              Case{"https://update.morvane.example/other", "https://127.0.0.1:8/other"},
              Case{"https://update.morvane.example", "https://127.0.0.1:8"},
              Case{"https://www.morvane.example/", "https://127.0.0.1:7/www.morvane.example/"},
-             Case{"http://www.morvane.example/", "http://www.morvane.example/"},
-             Case{"HTTPS://update.morvane.example/", "HTTPS://update.morvane.example/"},
+             // Not mapped: not sent, the host reaches no network.
+             Case{"http://www.morvane.example/", ""},
+             Case{"HTTPS://update.morvane.example/", ""},
          }) {
         EXPECT_EQ(app.web().requestAddress(each.address), each.target) << each.address;
     }
+}
+
+// Without a mapping a request goes out only when the host is allowed the network, or to a server
+// on this machine; otherwise the transcript says it was not sent.
+TEST(WebSuite, AnUnmappedRequestGoesOutOnlyWithTheNetworkOrToThisMachine) {
+    TempFolder folder;
+    host::HostApp closed(host::HostOptions{.profileDir = folder.path()});
+    host::HostApp open(host::HostOptions{
+        .profileDir = folder.path() / "open",
+        .web = {.addressMappings = {}, .trustedCertificatesFile = {}, .reachesNetwork = true}});
+    const std::string far = "https://update.morvane.example/check";
+    EXPECT_EQ(closed.web().requestAddress(far), "");
+    EXPECT_TRUE(closed.transcriptLog().contains("web request to " + far + " not sent"));
+    EXPECT_EQ(open.web().requestAddress(far), far);
+    for (const char* near :
+         {"https://127.0.0.1:4443/c", "http://localhost/x", "https://127.0.0.1"}) {
+        EXPECT_EQ(closed.web().requestAddress(near), near);
+    }
+    EXPECT_EQ(closed.web().requestAddress("https://127.0.0.10/"), "");
+    EXPECT_EQ(closed.web().requestAddress("https://localhost.example/"), "");
 }
 
 TEST(WebSuite, OpenUrlWritesTheAddressInTheTranscript) {

@@ -11,8 +11,11 @@
 
 namespace {
 
+// The plug-in checks for updates at its first start-up: its requests go to a closed local port,
+// never out of the machine.
 std::string runner() {
-    return TREVALE_RUNNER_PATH;
+    return std::string(TREVALE_RUNNER_PATH) +
+           " --map-address https://update.morvane.example https://127.0.0.1:1";
 }
 std::string session(const std::string& name) {
     return std::string(TREVALE_SESSIONS_DIR) + "/" + name;
@@ -22,13 +25,9 @@ TEST(Runner, TheBuiltInDemoDrawsTheBoxWithThreeJoinedPaths) {
     TempFolder folder;
     const auto svg = folder.path() / "demo.svg";
     const auto dump = folder.path() / "demo.dump";
-    // The demo draws as a user who has turned on "Automatically concatenate lines".
-    const auto profile = folder.path() / "profile";
-    std::filesystem::create_directories(profile / "Morvane" / "Trevale 16");
-    std::ofstream(profile / "Morvane" / "Trevale 16" / "Preferences")
-        << "{\"Prefs\": {\"autoConcat\": true}}";
-    const auto result = runCommand(runner() + " --svg " + svg.string() + " --dump " +
-                                   dump.string() + " --profile " + profile.string());
+    // The demo turns "Automatically concatenate lines" on in the preferences dialog itself.
+    const auto result =
+        runCommand(runner() + " --svg " + svg.string() + " --dump " + dump.string());
     ASSERT_EQ(result.status, 0) << result.errors;
     EXPECT_NE(result.output.find("start-up TrevalePlugin"), std::string::npos);
     EXPECT_NE(result.output.find("drawing written to " + svg.string()), std::string::npos);
@@ -100,8 +99,7 @@ TEST(Runner, WaitReturnsOnceNoWorkIsPendingAndTakesNoWords) {
     TempFolder folder;
     const auto file = folder.path() / "wait.session";
     std::ofstream(file) << "load\nstart\nwait\nquit\nwait\n";
-    const auto ok = runCommand(runner() + " " + file.string() +
-                               " --map-address https://update.morvane.example https://127.0.0.1:1");
+    const auto ok = runCommand(runner() + " " + file.string());
     EXPECT_EQ(ok.status, 0) << ok.errors;
     std::ofstream(file) << "load\nwait 5\n";
     const auto wrong = runCommand(runner() + " " + file.string());

@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """A small HTTPS server on 127.0.0.1 for the tests of the kit's web requests.
 
-  /answer?status=N&reason=TEXT&body=TEXT&repeat=N  answers with that status and body (repeated)
+  /answer?status=N&reason=TEXT&body=TEXT&repeat=N&delay=S
+                                                   answers with that status and body (repeated),
+                                                   after S seconds
   /echo...                                         answers 200 with the request's path and query
   /hang                                            reads the request and never answers
 
@@ -14,6 +16,7 @@ import os
 import socketserver
 import ssl
 import threading
+import time
 import urllib.parse
 
 arguments = argparse.ArgumentParser()
@@ -47,6 +50,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if url.path.startswith("/echo"):
             self.answer(200, None, self.path.encode())
             return
+        time.sleep(float(query.get("delay", ["0"])[0]))
         status = int(query.get("status", ["200"])[0])
         reason = query.get("reason", [None])[0]
         body = query.get("body", [""])[0].encode("latin-1") * int(query.get("repeat", ["1"])[0])

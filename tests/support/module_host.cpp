@@ -4,9 +4,14 @@
 
 namespace testing_support {
 
-ModuleHost::ModuleHost(int majorVersion) {
-    app_ = std::make_unique<host::HostApp>(
-        host::HostOptions{.profileDir = profile(), .majorVersion = majorVersion});
+host::WebSettings closedUpdateServer() {
+    host::WebSettings web;
+    web.addressMappings = {{"https://update.morvane.example", "https://127.0.0.1:1"}};
+    return web;
+}
+
+ModuleHost::ModuleHost(int majorVersion, host::WebSettings web) : web_(std::move(web)) {
+    restart(majorVersion);
 }
 
 hostapi::PluginRef ModuleHost::load(const std::string& copyName) {
@@ -27,7 +32,7 @@ hostapi::PluginRef ModuleHost::loadLinked() {
 void ModuleHost::restart(int majorVersion) {
     app_.reset();
     app_ = std::make_unique<host::HostApp>(
-        host::HostOptions{.profileDir = profile(), .majorVersion = majorVersion});
+        host::HostOptions{.profileDir = profile(), .majorVersion = majorVersion, .web = web_});
 }
 
 }  // namespace testing_support

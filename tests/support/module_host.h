@@ -11,9 +11,13 @@
 
 namespace testing_support {
 
+// Where the plug-in's update requests go unless a test says otherwise: a closed local port, so
+// an automatic check fails at once and silently, and nothing leaves the machine.
+host::WebSettings closedUpdateServer();
+
 class ModuleHost {
   public:
-    explicit ModuleHost(int majorVersion = 23);
+    explicit ModuleHost(int majorVersion = 23, host::WebSettings web = closedUpdateServer());
 
     host::HostApp& app() { return *app_; }
     const host::HostApp& app() const { return *app_; }
@@ -22,12 +26,13 @@ class ModuleHost {
     // Loads the plug-in linked into the test program itself, so a test can reach its global
     // state. One at a time: it has only one set of static objects.
     hostapi::PluginRef loadLinked();
-    // Shuts the host down and starts a new one on the same profile folder.
+    // Shuts the host down and starts a new one on the same profile folder and web settings.
     void restart(int majorVersion = 23);
     std::filesystem::path profile() const { return folder_.path() / "profile"; }
 
   private:
     TempFolder folder_;
+    host::WebSettings web_;
     std::unique_ptr<host::HostApp> app_;
 };
 

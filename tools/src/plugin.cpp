@@ -80,11 +80,14 @@ void Plugin::postStartup() {
 
 void Plugin::preShutdown() {
     if (!theGlobals.active) return;
+    aboutBox->dialog.destroyWindow();
     thePrefs->preShutdown();
 }
 
 void Plugin::shutdown() {
     if (!theGlobals.active) return;
+    // The shared About submenu goes only with the last of the maker's items in it.
+    aboutBox->removeMenu();
     thePrefs->shutdown();
     delete aboutBox;
     aboutBox = nullptr;

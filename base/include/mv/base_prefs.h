@@ -7,16 +7,24 @@
 // showWelcome, readPrefs, save, writePrefs and postStartupHook through the virtual table, so the
 // derived versions run.
 //
-// Not yet built: the update check and its dialog; postStartup starts no check.
+// It also carries the maker's update check: it asks the update server for the product's current
+// version, and when a newer one exists shows the update dialog, where the user sets the days
+// between automatic checks or opens the download address of the build for the running host.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "hdi/core/checkbox.h"
+#include "hdi/core/internet_get.h"
+#include "hdi/core/label.h"
 #include "hdi/core/menu_group.h"
 #include "hdi/core/menu_item.h"
+#include "hdi/core/modal_dialog.h"
 #include "hdi/core/pref_values.h"
 #include "hdi/core/preferences.h"
+#include "hdi/core/text_field.h"
 
 namespace mv {
 
@@ -34,7 +42,9 @@ class mvBasePrefs {
     // readPrefs and save. A folder that cannot be found or made stops it, and so does a file that
     // cannot be loaded; every failure but a missing maker folder is reported.
     virtual void initialize();
+    // Builds the update dialog, then starts an automatic check when one is on and due.
     virtual void postStartup();
+    // Saves, then destroys the update dialog's window.
     virtual void preShutdown();
     virtual void shutdown();
     virtual void readPrefs();
@@ -51,6 +61,27 @@ class mvBasePrefs {
     // nothing (the plug-in sets its own).
     void addMakerMenu(std::string name);
 
+    // --- The update check ------------------------------------------------------------------------
+    // Asks the update server for the current version. A check started while another is pending
+    // cancels that one, whose answer never arrives, and takes its place.
+    void checkForUpdate(bool manual);
+    // The request's callbacks: a newer version (or, on a manual check, none) shows the update
+    // dialog; a manual check reports an unusable answer, and a failure only when the host is
+    // offline. An automatic check stays silent otherwise and changes nothing.
+    void onUpdateResponse();
+    void onUpdateError();
+    // Clamps the day count to 1 .. 90, moves the due date that many days past today and saves.
+    void scheduleNextCheck();
+    void buildUpdateDialog();
+    // The update dialog's callbacks.
+    void onAutoCheckChanged();
+    void onFrequencyChanging();
+    void onFrequencyCommitted();
+    void onNotNow();
+    void onGetUpdate();
+
+    // The check in flight; empty while none is.
+    std::unique_ptr<hdi::core::InternetGET> request;
     hdi::core::StringPref dueDatePref;
     hdi::core::NumberPref frequencyPref;
     hdi::core::BoolPref autoCheckPref;
@@ -63,10 +94,18 @@ class mvBasePrefs {
     bool checkIsDue = true;
     bool autoCheck = true;
     std::string dueDate;  // "Y-m-d": the first day the next automatic check is due
+    hdi::core::ModalDialog updateDialog;
+    std::string frequencyText;  // the day field's last accepted text
+    hdi::core::TextField frequencyField;
+    hdi::core::Label updateLabel;
+    hdi::core::Checkbox autoCheckBox;
     bool prefsFileIsNew = false;
+    bool manualCheck = false;  // the check in flight was started by the user
 
   private:
     void doNothing() {}
+    // Both buttons read the day field: no number gives 7, more than 7 days warns.
+    void readDayCount();
 
     // Set when initialize built the file's whole path. Until then prefsPath names a folder, or
     // nothing, and loads and saves do nothing and fail rather than write a file in its place.

@@ -64,6 +64,7 @@ class Menus final : public hostapi::MenuSuite {
     std::string groupName(hostapi::MenuGroupHandle group) const override;
     hostapi::MenuItemHandle groupParentItem(hostapi::MenuGroupHandle group) const override;
     std::string itemText(hostapi::MenuItemHandle item) const override;
+    int groupItemCount(hostapi::MenuGroupHandle group) const override;
     hostapi::MenuGroupHandle addSubmenu(hostapi::PluginRef plugin, int hostGroupCode,
                                         const std::string& title, int options) override;
     hostapi::MenuItemHandle addItem(hostapi::PluginRef plugin, hostapi::MenuGroupHandle group,

@@ -23,6 +23,10 @@ struct WebSettings {
     // Certificate authorities that web requests trust in place of the system's; only tests set
     // it, so that their own server's certificate is verified like any other.
     std::filesystem::path trustedCertificatesFile;
+    // Whether a request that no mapping sends elsewhere may go out to the network. Off by default,
+    // so that a session or a test never reaches a server it did not start itself and every run
+    // gives the same transcript.
+    bool reachesNetwork = false;
 };
 
 class Web final : public hostapi::WebSuite {
@@ -35,6 +39,9 @@ class Web final : public hostapi::WebSuite {
     std::string trustedCertificatesFile() const override;
 
   private:
+    // The address a mapping sends this one to, or the address itself.
+    std::string mapped(const std::string& address) const;
+
     Transcript& transcript_;
     WebSettings settings_;
 };

@@ -39,6 +39,8 @@ class MenuSuite {
     // The item that opens the group; 0 for a group that hangs in no item (a top-level group).
     virtual MenuItemHandle groupParentItem(MenuGroupHandle group) const = 0;
     virtual std::string itemText(MenuItemHandle item) const = 0;
+    // How many items the group holds now, whichever modules added them.
+    virtual int groupItemCount(MenuGroupHandle group) const = 0;
 
     // A new submenu with the title, opened by a new item of that title at the end of the host's
     // group of that code. The host keeps the option bits with the group and shows them in its

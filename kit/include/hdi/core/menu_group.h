@@ -42,6 +42,8 @@ class MenuGroup {
     std::string name() const;
     MenuGroupHandle hostHandle() const { return handle_; }
     MenuItemHandle parentItemHandle() const { return parentItem_; }
+    // How many items the group holds, every plug-in's counted; 0 for an empty wrapper.
+    int itemCount() const;
 
     // Takes the group out of the host's menus, with the item that opens it and everything in it,
     // also other plug-ins' items. The wrapper becomes empty.
