@@ -32,18 +32,16 @@ TEST_F(DocumentTest, GroupsNestAsDeepAsTheLimitAndNoDeeper) {
 
     EXPECT_EQ(misuseText([&] { docs.addGroup(groups.back()); }),
               "addGroup: groups would nest 101 deep (at most 100)");
-    EXPECT_EQ(misuseText([&] {
-                  docs.newArt(ArtKind::group, PaintOrder::insideOnBottom, groups.back());
-              }),
-              "ArtSuite::newArt: groups would nest 101 deep (at most 100)");
+    EXPECT_EQ(
+        misuseText([&] { docs.newArt(ArtKind::group, PaintOrder::insideOnBottom, groups.back()); }),
+        "ArtSuite::newArt: groups would nest 101 deep (at most 100)");
     // A group of two levels moved into the 99th group would reach 101.
     const ArtHandle pair = docs.addGroup(layer);
     docs.addGroup(pair);
     const std::string withPair = docs.dump(doc);
-    EXPECT_EQ(misuseText([&] {
-                  docs.reorderArt(pair, PaintOrder::insideOnTop, groups[deepest - 2]);
-              }),
-              "ArtSuite::reorderArt: groups would nest 101 deep (at most 100)");
+    EXPECT_EQ(
+        misuseText([&] { docs.reorderArt(pair, PaintOrder::insideOnTop, groups[deepest - 2]); }),
+        "ArtSuite::reorderArt: groups would nest 101 deep (at most 100)");
     EXPECT_EQ(docs.dump(doc), withPair);
     // One level higher it fits.
     docs.reorderArt(pair, PaintOrder::insideOnTop, groups[deepest - 3]);
@@ -98,15 +96,18 @@ TEST_F(DocumentTest, MisusesNameArtByTheSessionsObjectNumbers) {
         ArtHandle art;
         const char* text;
     } cases[] = {
-        {third, "PathSuite::segmentSelection: point 9 does not lie within the 2 points of object 3"},
+        {third,
+         "PathSuite::segmentSelection: point 9 does not lie within the 2 points of object 3"},
         {fourth,
          "PathSuite::segmentSelection: point 9 does not lie within the 2 points of object 4"},
-        {fifth, "PathSuite::segmentSelection: point 9 does not lie within the 1 points of object 5"},
+        {fifth,
+         "PathSuite::segmentSelection: point 9 does not lie within the 1 points of object 5"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(misuseText([&] { docs.segmentSelection(c.art, 9); }), c.text);
     }
-    EXPECT_EQ(misuseText([&] { docs.isClosed(group); }), "PathSuite::isClosed: object 2 is not a path");
+    EXPECT_EQ(misuseText([&] { docs.isClosed(group); }),
+              "PathSuite::isClosed: object 2 is not a path");
     EXPECT_EQ(misuseText([&] { docs.disposeArt(upper); }),
               "ArtSuite::disposeArt: the group of layer \"Upper\" goes only with its layer");
 }
