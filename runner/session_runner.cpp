@@ -72,7 +72,11 @@ void SessionRunner::loadModule(const std::filesystem::path& file) {
         throw std::invalid_argument("the module " + file.filename().string() +
                                     " is loaded already");
     }
-    host_->loadModule(absolute);
+    if (options_.linkedModule != nullptr) {
+        host_->loadLinkedModule(options_.linkedModule, "TrevalePlugin");
+    } else {
+        host_->loadModule(absolute);
+    }
     inHost_.insert(absolute);
     if (std::find(loadedModules_.begin(), loadedModules_.end(), absolute) == loadedModules_.end())
         loadedModules_.push_back(absolute);

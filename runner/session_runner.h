@@ -18,6 +18,9 @@ struct RunnerOptions {
     std::filesystem::path scratchDir;  // copies of the module go here
     std::filesystem::path dialogsDir;  // every dialog shown is drawn here as SVG; empty: none
     host::WebSettings web;             // where the modules' web requests go
+    // When set, `load` loads the plug-in linked into this program instead of the module file
+    // (the session-running fuzz target, where the code under test must be instrumented).
+    hostapi::PluginMainFunction linkedModule = nullptr;
 };
 
 class SessionRunner {

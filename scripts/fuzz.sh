@@ -8,10 +8,12 @@ seconds=${FUZZ_SECONDS:-30}
 CXX=clang++ cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTREVALE_TESTS=OFF \
   -DTREVALE_FUZZ=ON -DTREVALE_SANITIZE=ON >/dev/null
 cmake --build build/fuzz --target session_reader_fuzz property_list_fuzz \
-  preferences_reader_fuzz
+  preferences_reader_fuzz session_run_fuzz
 
-# Each target with the name of its corpus and regressions folders.
-for pair in session_reader:session property_list:property_list preferences_reader:preferences; do
+# Each target with the name of its corpus and regressions folders. The session runner starts from
+# the session reader's corpus and the test suite's sessions as well.
+for pair in session_reader:session property_list:property_list preferences_reader:preferences \
+  session_run:session_run; do
   binary=build/fuzz/fuzz/${pair%%:*}_fuzz
   name=${pair##*:}
   regressions=(fuzz/regressions/$name/*)
@@ -20,6 +22,10 @@ for pair in session_reader:session property_list:property_list preferences_reade
   if [ ${#inputs[@]} -gt 0 ]; then "$binary" "${inputs[@]}"; fi
   work=$(mktemp -d)
   cp -r fuzz/corpus/$name/. "$work/"
+  if [ "$name" = session_run ]; then
+    cp fuzz/corpus/session/* "$work/"
+    cp tests/sessions/*.session "$work/"
+  fi
   "$binary" -max_total_time="$seconds" -artifact_prefix=build/fuzz/${name}- "$work" 2>&1 | tail -n 3
   rm -rf "$work"
 done

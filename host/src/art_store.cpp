@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "art_tree.h"
 #include "misuse.h"
 
 namespace host::detail {
@@ -23,15 +24,14 @@ const Node& ArtStore::art(std::string_view op, ArtHandle art) const {
 
 const Node& ArtStore::path(std::string_view op, ArtHandle path) const {
     const Node& node = art(op, path);
-    if (node.kind != ArtKind::path)
-        reportMisuse(op, "art " + std::to_string(path) + " is not a path");
+    if (node.kind != ArtKind::path) reportMisuse(op, describeArt(*this, path) + " is not a path");
     return node;
 }
 
 const Node& ArtStore::group(std::string_view op, ArtHandle group) const {
     const Node& node = art(op, group);
     if (node.kind != ArtKind::group)
-        reportMisuse(op, "art " + std::to_string(group) + " is not a group");
+        reportMisuse(op, describeArt(*this, group) + " is not a group");
     return node;
 }
 

@@ -1,7 +1,9 @@
 // Documents, layers, and art as a whole: creating, placing, moving and removing it.
 #include "host/documents.h"
 
+#include <algorithm>
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -47,6 +49,27 @@ void translateTree(detail::ArtStore& store, ArtHandle art, double dx, double dy)
             node.topLeft.y += dy;
             break;
     }
+}
+
+// True when moving every coordinate of art and what lies inside it by (dx, dy) keeps each one
+// finite: near the largest double a finite offset still overflows to infinity.
+bool staysFinite(const detail::ArtStore& store, ArtHandle art, double dx, double dy) {
+    const auto finite = [dx, dy](hostapi::Point p) {
+        return std::isfinite(p.x + dx) && std::isfinite(p.y + dy);
+    };
+    const Node& node = *store.find(art);
+    switch (node.kind) {
+        case ArtKind::group:
+            return std::all_of(node.children.begin(), node.children.end(),
+                               [&](ArtHandle child) { return staysFinite(store, child, dx, dy); });
+        case ArtKind::path:
+            return std::all_of(node.points.begin(), node.points.end(), [&](const auto& p) {
+                return finite(p.anchor) && finite(p.in) && finite(p.out);
+            });
+        case ArtKind::placed:
+            return finite(node.topLeft);
+    }
+    return true;
 }
 
 void collectInPaintOrder(const detail::ArtStore& store, const Node& group,
@@ -128,6 +151,7 @@ ArtHandle Documents::newArt(ArtKind kind, PaintOrder order, ArtHandle reference)
                              "art kind " + std::to_string(static_cast<int>(kind)) + " is unknown");
     }
     const detail::Slot slot = detail::slotFor(*store_, "ArtSuite::newArt", order, reference);
+    detail::checkNesting(*store_, "ArtSuite::newArt", slot.parent, kind == ArtKind::group ? 1 : 0);
     Node node = newNode(kind, store_->find(reference)->document);
     if (kind == ArtKind::path) node.style = defaultStyle();
     const ArtHandle art = store_->create(std::move(node));
@@ -146,9 +170,8 @@ ArtHandle Documents::newPath(DocumentHandle document,
 void Documents::disposeArt(ArtHandle art) {
     const Node& node = store_->art("ArtSuite::disposeArt", art);
     if (node.parent == 0) {
-        detail::reportMisuse(
-            "ArtSuite::disposeArt",
-            "art " + std::to_string(art) + " is a layer's group: only its layer can remove it");
+        detail::reportMisuse("ArtSuite::disposeArt",
+                             detail::describeArt(*store_, art) + " goes only with its layer");
     }
     detail::unlink(*store_, art);
     detail::eraseTree(*store_, art);
@@ -166,28 +189,36 @@ void Documents::translateArt(ArtHandle art, double dx, double dy) {
     store_->art("ArtSuite::translateArt", art);
     detail::checkFinite("ArtSuite::translateArt", "dx", dx);
     detail::checkFinite("ArtSuite::translateArt", "dy", dy);
+    if (!staysFinite(*store_, art, dx, dy)) {
+        detail::reportMisuse("ArtSuite::translateArt",
+                             "moving " + detail::describeArt(*store_, art) +
+                                 " would take a coordinate past the largest finite number");
+    }
     translateTree(*store_, art, dx, dy);
 }
 
 void Documents::reorderArt(ArtHandle art, PaintOrder order, ArtHandle reference) {
     const Node& node = store_->art("ArtSuite::reorderArt", art);
     if (node.parent == 0) {
-        detail::reportMisuse("ArtSuite::reorderArt", "art " + std::to_string(art) +
-                                                         " is a layer's group: it cannot be moved");
+        detail::reportMisuse("ArtSuite::reorderArt",
+                             detail::describeArt(*store_, art) + " cannot be moved");
     }
     const Node& ref = store_->art("ArtSuite::reorderArt", reference);
     if (ref.document != node.document) {
-        detail::reportMisuse("ArtSuite::reorderArt",
-                             "art " + std::to_string(art) + " and reference " +
-                                 std::to_string(reference) + " lie in different documents");
+        detail::reportMisuse("ArtSuite::reorderArt", detail::describeArt(*store_, art) +
+                                                         " and the reference " +
+                                                         detail::describeArt(*store_, reference) +
+                                                         " lie in different documents");
     }
     if (detail::isWithin(*store_, reference, art)) {
-        detail::reportMisuse("ArtSuite::reorderArt", "reference " + std::to_string(reference) +
-                                                         " is art " + std::to_string(art) +
-                                                         " itself or lies inside it");
+        detail::reportMisuse("ArtSuite::reorderArt",
+                             "the reference " + detail::describeArt(*store_, reference) + " is " +
+                                 detail::describeArt(*store_, art) + " itself or lies inside it");
     }
-    detail::slotFor(*store_, "ArtSuite::reorderArt", order,
-                    reference);  // checks before anything changes
+    // Checks before anything changes.
+    const detail::Slot slot = detail::slotFor(*store_, "ArtSuite::reorderArt", order, reference);
+    detail::checkNesting(*store_, "ArtSuite::reorderArt", slot.parent,
+                         detail::groupHeight(*store_, art));
     detail::unlink(*store_, art);
     detail::link(*store_, art, detail::slotFor(*store_, "ArtSuite::reorderArt", order, reference));
 }
@@ -210,6 +241,7 @@ ArtHandle Documents::addPath(ArtHandle parent, const std::vector<hostapi::SegPoi
 
 ArtHandle Documents::addGroup(ArtHandle parent) {
     const Node& group = store_->group("addGroup", parent);
+    detail::checkNesting(*store_, "addGroup", parent, 1);
     const ArtHandle art = store_->create(newNode(ArtKind::group, group.document));
     detail::link(*store_, art, {parent, group.children.size()});
     return art;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "art_store.h"
+#include "art_tree.h"
 #include "host/documents.h"
 #include "misuse.h"
 
@@ -20,13 +21,14 @@ std::int16_t countOf(const Node& path) {
 }
 
 // first and count name a range inside the path's points.
-void checkRange(std::string_view op, const Node& path, int first, int count) {
+void checkRange(const detail::ArtStore& store, std::string_view op, const Node& path, int first,
+                int count) {
     if (first < 0 || count < 0 || first + count > countOf(path)) {
         detail::reportMisuse(op, "points " + std::to_string(first) + " to " +
                                      std::to_string(first + count) + " (count " +
                                      std::to_string(count) + ") do not lie within the " +
-                                     std::to_string(countOf(path)) + " points of path " +
-                                     std::to_string(path.handle));
+                                     std::to_string(countOf(path)) + " points of " +
+                                     detail::describeArt(store, path.handle));
     }
 }
 
@@ -45,7 +47,7 @@ std::int16_t Documents::segmentCount(ArtHandle path) const {
 std::vector<SegPoint> Documents::segments(ArtHandle path, std::int16_t first,
                                           std::int16_t count) const {
     const Node& node = store_->path("PathSuite::segments", path);
-    checkRange("PathSuite::segments", node, first, count);
+    checkRange(*store_, "PathSuite::segments", node, first, count);
     return {node.points.begin() + first, node.points.begin() + first + count};
 }
 
@@ -53,7 +55,7 @@ void Documents::setSegments(ArtHandle path, std::int16_t first,
                             const std::vector<SegPoint>& points) {
     const Node& node = store_->path("PathSuite::setSegments", path);
     detail::checkPoints("PathSuite::setSegments", points);
-    checkRange("PathSuite::setSegments", node, first, static_cast<int>(points.size()));
+    checkRange(*store_, "PathSuite::setSegments", node, first, static_cast<int>(points.size()));
     std::copy(points.begin(), points.end(), store_->change(path).points.begin() + first);
 }
 
@@ -69,8 +71,8 @@ void Documents::setSegmentCount(ArtHandle path, std::int16_t count) {
 }
 
 void Documents::deleteSegments(ArtHandle path, std::int16_t first, std::int16_t count) {
-    checkRange("PathSuite::deleteSegments", store_->path("PathSuite::deleteSegments", path), first,
-               count);
+    checkRange(*store_, "PathSuite::deleteSegments",
+               store_->path("PathSuite::deleteSegments", path), first, count);
     Node& node = store_->change(path);
     node.points.erase(node.points.begin() + first, node.points.begin() + first + count);
     node.selection.erase(node.selection.begin() + first, node.selection.begin() + first + count);
@@ -93,8 +95,8 @@ void Documents::setSelectedSegments(ArtHandle path, const std::vector<SegPoint>&
     if (points.size() != selected) {
         detail::reportMisuse("PathSuite::setSelectedSegments",
                              std::to_string(points.size()) + " points were given for the " +
-                                 std::to_string(selected) + " selected anchors of path " +
-                                 std::to_string(path));
+                                 std::to_string(selected) + " selected anchors of " +
+                                 detail::describeArt(*store_, path));
     }
     if (selected == 0) return;
     Node& changed = store_->change(path);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "art_store.h"
+#include "art_tree.h"
 #include "host/documents.h"
 #include "misuse.h"
 
@@ -89,11 +90,12 @@ void collectSelected(const ArtStore& store, const Node& group, std::vector<ArtHa
     }
 }
 
-void checkIndex(std::string_view op, const Node& path, std::int16_t index) {
+void checkIndex(const detail::ArtStore& store, std::string_view op, const Node& path,
+                std::int16_t index) {
     if (index < 0 || static_cast<std::size_t>(index) >= path.points.size()) {
         detail::reportMisuse(op, "point " + std::to_string(index) + " does not lie within the " +
-                                     std::to_string(path.points.size()) + " points of path " +
-                                     std::to_string(path.handle));
+                                     std::to_string(path.points.size()) + " points of " +
+                                     detail::describeArt(store, path.handle));
     }
 }
 
@@ -134,7 +136,7 @@ bool Documents::isArtSelected(ArtHandle art) const {
 
 int Documents::segmentSelection(ArtHandle path, std::int16_t index) const {
     const Node& node = store_->path("PathSuite::segmentSelection", path);
-    checkIndex("PathSuite::segmentSelection", node, index);
+    checkIndex(*store_, "PathSuite::segmentSelection", node, index);
     return node.selection[static_cast<std::size_t>(index)];
 }
 
@@ -143,7 +145,7 @@ bool Documents::allSegmentsSelected(ArtHandle path) const {
 }
 
 void Documents::setSegmentSelection(ArtHandle path, std::int16_t index, int bits) {
-    checkIndex("setSegmentSelection", store_->path("setSegmentSelection", path), index);
+    checkIndex(*store_, "setSegmentSelection", store_->path("setSegmentSelection", path), index);
     if (bits < 0 || bits > allBits) {
         detail::reportMisuse(
             "setSegmentSelection",

@@ -171,7 +171,7 @@ const MisuseCase misuseCases[] = {
      "setSegments: art 999 names no art"},
     {"ZeroArt", [](Drawing& d) { d.docs.artKind(0); }, "artKind: art 0 names no art"},
     {"PathCallOnGroup", [](Drawing& d) { d.docs.segmentCount(d.group); },
-     "segmentCount: art 3 is not a path"},
+     "segmentCount: object 2 is not a path"},
     {"SetSegmentsPastTheEnd",
      [](Drawing& d) {
          d.docs.setSegments(d.path, 2, polyline({{0, 0}, {1, 1}}));
@@ -183,7 +183,7 @@ const MisuseCase misuseCases[] = {
     {"NegativeCount", [](Drawing& d) { d.docs.setSegmentCount(d.path, -1); },
      "setSegmentCount: count -1 is negative"},
     {"IndexOutOfRange", [](Drawing& d) { d.docs.segmentSelection(d.path, 3); },
-     "segmentSelection: point 3 does not lie within the 3 points"},
+     "segmentSelection: point 3 does not lie within the 3 points of object 1"},
     {"TooManyPoints",
      [](Drawing& d) { d.docs.newPath(d.doc, std::vector<hostapi::SegPoint>(32768)); },
      "newPath: 32768 points do not fit a path"},
@@ -214,14 +214,14 @@ const MisuseCase misuseCases[] = {
     {"ZoomInfinite", [](Drawing& d) { d.docs.setZoom(d.doc, INFINITY); }, "setZoom: zoom inf"},
     {"InsideAPath",
      [](Drawing& d) { d.docs.newArt(ArtKind::path, PaintOrder::insideOnTop, d.path); },
-     "newArt: art 2 is not a group"},
+     "newArt: object 1 is not a group"},
     {"AboveALayer",
      [](Drawing& d) {
          d.docs.newArt(ArtKind::path, PaintOrder::above, d.docs.currentLayerGroup(d.doc));
      },
-     "newArt: art 1 is a layer's group"},
+     "newArt: the reference is the group of layer \"Layer 1\": nothing goes above"},
     {"DisposeALayer", [](Drawing& d) { d.docs.disposeArt(d.docs.currentLayerGroup(d.doc)); },
-     "disposeArt: art 1 is a layer's group"},
+     "disposeArt: the group of layer \"Layer 1\" goes only with its layer"},
     {"SelectionBits", [](Drawing& d) { d.docs.setSegmentSelection(d.path, 0, 8); },
      "setSegmentSelection: bits 8"},
     {"UnknownHitRequest",

@@ -104,12 +104,11 @@ TEST_F(DocumentTest, SelectedSegmentsWriteExactlyAsManyFinitePoints) {
     docs.setSegmentSelection(p, 0, hostapi::selectedAnchor);
     docs.setSegmentSelection(p, 2, hostapi::selectedAnchor);
     const std::string before = docs.dump(doc);
-    EXPECT_EQ(
-        misuseText([&] {
-            docs.setSelectedSegments(p, polyline({{1, 1}}));
-        }),
-        "PathSuite::setSelectedSegments: 1 points were given for the 2 selected anchors of path " +
-            std::to_string(p));
+    EXPECT_EQ(misuseText([&] {
+                  docs.setSelectedSegments(p, polyline({{1, 1}}));
+              }),
+              "PathSuite::setSelectedSegments: 1 points were given for the 2 selected anchors of "
+              "object 1");
     EXPECT_NE(misuseText([&] {
                   docs.setSelectedSegments(p, polyline({{1, 1}, {2, 2}, {3, 3}}));
               }).find("3 points were given for the 2"),

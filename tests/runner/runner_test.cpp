@@ -166,6 +166,9 @@ INSTANTIATE_TEST_SUITE_P(
         FailingSession{"zoom_outside.session",
                        "zoom_outside.session:7: setZoom: zoom 1e-320 lies outside the range a "
                        "host offers, 1/32 to 640"},
+        FailingSession{"groups_too_deep.session",
+                       "groups_too_deep.session:103: addGroup: groups would nest 101 deep (at "
+                       "most 100)"},
         FailingSession{"no_document.session",
                        "--svg: the session " TREVALE_SESSIONS_DIR
                        "/no_document.session ends with no document open, so there is no drawing "

@@ -12,7 +12,8 @@
 // The documents implement the host's document, art and path suites. Every call that breaks a rule
 // (a handle that names nothing, a path call on other art, an index or count out of range) reports
 // a misuse whose text starts with the operation's name and then states the rule:
-// "PathSuite::setSegments: art 17 names no art".
+// "PathSuite::setSegments: art 17 names no art"; art that exists is named as a session counts it,
+// "PathSuite::isClosed: object 3 is not a path".
 #pragma once
 
 #include <cstdint>
