@@ -4,46 +4,20 @@
 #include <charconv>
 #include <cstdio>
 
+#include "svg_text.h"
+
 namespace host {
 namespace {
 
-std::string number(double value) {
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return std::string(buffer, result.ptr);
-}
-
-std::string escaped(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
-
 std::string rect(const hostapi::DialogRect& frame, const std::string& style) {
-    return "<rect x=\"" + number(frame.x) + "\" y=\"" + number(frame.y) + "\" width=\"" +
-           number(frame.width) + "\" height=\"" + number(frame.height) + "\" " + style + "/>";
+    return "<rect x=\"" + detail::svgNumber(frame.x) + "\" y=\"" + detail::svgNumber(frame.y) +
+           "\" width=\"" + detail::svgNumber(frame.width) + "\" height=\"" +
+           detail::svgNumber(frame.height) + "\" " + style + "/>";
 }
 
 std::string text(double x, double y, const std::string& content, const std::string& style) {
-    return "<text x=\"" + number(x) + "\" y=\"" + number(y) + "\" " + style + ">" +
-           escaped(content) + "</text>";
+    return "<text x=\"" + detail::svgNumber(x) + "\" y=\"" + detail::svgNumber(y) + "\" " + style +
+           ">" + detail::xmlEscaped(content) + "</text>";
 }
 
 // The lines that draw one widget, in a group whose class names its kind.
@@ -75,9 +49,9 @@ std::string widgetSvg(const HostWidget& widget, bool focused) {
             kind = isDefault ? "button default" : "button";
             body = rect(f, std::string("rx=\"3\" fill=\"#f4f4f4\" stroke=\"") +
                                (isDefault ? "#0060df\" stroke-width=\"2\"" : "#888\""));
-            body += "<text x=\"" + number(f.x + f.width / 2) + "\" y=\"" +
-                    number(f.y + f.height / 2 + 4) + "\" text-anchor=\"middle\" " + font + ">" +
-                    escaped(spec.text) + "</text>";
+            body += "<text x=\"" + detail::svgNumber(f.x + f.width / 2) + "\" y=\"" +
+                    detail::svgNumber(f.y + f.height / 2 + 4) + "\" text-anchor=\"middle\" " +
+                    font + ">" + detail::xmlEscaped(spec.text) + "</text>";
             break;
         }
         case hostapi::WidgetKind::textField: {
@@ -88,9 +62,9 @@ std::string widgetSvg(const HostWidget& widget, bool focused) {
             const double x = spec.justification == hostapi::justifyCenter  ? f.x + f.width / 2
                              : spec.justification == hostapi::justifyRight ? f.x + f.width - 3
                                                                            : f.x + 3;
-            body = rect(f, "fill=\"#fff\" stroke=\"#888\"") + "<text x=\"" + number(x) + "\" y=\"" +
-                   number(f.y + f.height / 2 + 4) + "\" text-anchor=\"" + anchor + "\" " + font +
-                   ">" + escaped(spec.text) + "</text>";
+            body = rect(f, "fill=\"#fff\" stroke=\"#888\"") + "<text x=\"" + detail::svgNumber(x) +
+                   "\" y=\"" + detail::svgNumber(f.y + f.height / 2 + 4) + "\" text-anchor=\"" +
+                   anchor + "\" " + font + ">" + detail::xmlEscaped(spec.text) + "</text>";
             break;
         }
         case hostapi::WidgetKind::checkbox: {
@@ -99,10 +73,13 @@ std::string widgetSvg(const HostWidget& widget, bool focused) {
             const hostapi::DialogRect square{f.x, f.y + (f.height - side) / 2, side, side};
             body = rect(square, "fill=\"#fff\" stroke=\"" + ink + "\"");
             if (spec.state == 1) {
-                body += "<path d=\"M" + number(square.x + 2) + " " + number(square.y + side / 2) +
-                        " L" + number(square.x + side / 2 - 1) + " " + number(square.y + side - 3) +
-                        " L" + number(square.x + side - 2) + " " + number(square.y + 2) +
-                        "\" fill=\"none\" stroke=\"" + ink + "\" stroke-width=\"2\"/>";
+                body += "<path d=\"M" + detail::svgNumber(square.x + 2) + " " +
+                        detail::svgNumber(square.y + side / 2) + " L" +
+                        detail::svgNumber(square.x + side / 2 - 1) + " " +
+                        detail::svgNumber(square.y + side - 3) + " L" +
+                        detail::svgNumber(square.x + side - 2) + " " +
+                        detail::svgNumber(square.y + 2) + "\" fill=\"none\" stroke=\"" + ink +
+                        "\" stroke-width=\"2\"/>";
             }
             body += text(f.x + side + 4, f.y + f.height / 2 + 4, spec.text, font);
             break;
@@ -118,10 +95,10 @@ std::string widgetSvg(const HostWidget& widget, bool focused) {
 }  // namespace
 
 std::string dialogSvg(const Dialogs& dialogs, const HostDialog& dialog) {
-    const std::string w = number(dialog.width), h = number(dialog.height);
+    const std::string w = detail::svgNumber(dialog.width), h = detail::svgNumber(dialog.height);
     std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + w + "\" height=\"" +
                       h + "\" viewBox=\"0 0 " + w + " " + h + "\">\n";
-    svg += "  <title>" + escaped(dialog.title) + "</title>\n";
+    svg += "  <title>" + detail::xmlEscaped(dialog.title) + "</title>\n";
     svg += "  " + rect({0, 0, dialog.width, dialog.height}, "fill=\"#e8e8e8\"") + "\n";
     for (const hostapi::WidgetHandle handle : dialog.widgets) {
         svg += widgetSvg(dialogs.widget(handle), dialog.focus == handle);

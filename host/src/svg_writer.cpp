@@ -8,6 +8,7 @@
 
 #include "art_store.h"
 #include "host/documents.h"
+#include "svg_text.h"
 
 namespace host {
 
@@ -16,36 +17,6 @@ using detail::Node;
 using hostapi::Point;
 
 namespace {
-
-// The shortest text that reads back as the same double.
-std::string number(double value) {
-    char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
-}
-
-std::string escaped(const std::string& text) {
-    std::string out;
-    for (char c : text) {
-        switch (c) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '"':
-                out += "&quot;";
-                break;
-            default:
-                out += c;
-        }
-    }
-    return out;
-}
 
 int channel(double amount) {
     return static_cast<int>(std::lround(std::clamp(amount, 0.0, 1.0) * 255));
@@ -72,7 +43,7 @@ bool same(Point a, Point b) {
 }
 
 std::string pair(Point p) {
-    return number(p.x) + " " + number(p.y);
+    return detail::svgNumber(p.x) + " " + detail::svgNumber(p.y);
 }
 
 std::string pathData(const Node& path) {
@@ -101,18 +72,18 @@ std::string pathElement(const Node& path) {
     if (s.stroke.paint && s.stroke.color.kind != hostapi::ColorKind::none) {
         static const char* const caps[] = {"butt", "round", "square"};
         static const char* const joins[] = {"miter", "round", "bevel"};
-        out += " stroke-width=\"" + number(s.stroke.width) + "\" stroke-linecap=\"" +
+        out += " stroke-width=\"" + detail::svgNumber(s.stroke.width) + "\" stroke-linecap=\"" +
                caps[static_cast<int>(s.stroke.cap) % 3] + "\" stroke-linejoin=\"" +
                joins[static_cast<int>(s.stroke.join) % 3] + "\" stroke-miterlimit=\"" +
-               number(s.stroke.miterLimit) + "\"";
+               detail::svgNumber(s.stroke.miterLimit) + "\"";
         if (!s.stroke.dashes.empty()) {
             out += " stroke-dasharray=\"";
             for (std::size_t i = 0; i < s.stroke.dashes.size(); ++i) {
-                out += (i == 0 ? "" : " ") + number(s.stroke.dashes[i]);
+                out += (i == 0 ? "" : " ") + detail::svgNumber(s.stroke.dashes[i]);
             }
             out += "\"";
             if (s.stroke.dashOffset != 0) {
-                out += " stroke-dashoffset=\"" + number(s.stroke.dashOffset) + "\"";
+                out += " stroke-dashoffset=\"" + detail::svgNumber(s.stroke.dashOffset) + "\"";
             }
         }
     }
@@ -134,8 +105,9 @@ void writeArt(const ArtStore& store, const Node& node, int depth, std::string& o
             break;
         case hostapi::ArtKind::placed:
             out += indent + "<rect id=\"art-" + std::to_string(node.handle) + "\" x=\"" +
-                   number(node.topLeft.x) + "\" y=\"" + number(node.topLeft.y) + "\" width=\"" +
-                   number(node.width) + "\" height=\"" + number(node.height) +
+                   detail::svgNumber(node.topLeft.x) + "\" y=\"" +
+                   detail::svgNumber(node.topLeft.y) + "\" width=\"" +
+                   detail::svgNumber(node.width) + "\" height=\"" + detail::svgNumber(node.height) +
                    "\" fill=\"#c0c0c0\"/>\n";
             break;
     }
@@ -145,14 +117,14 @@ void writeArt(const ArtStore& store, const Node& node, int depth, std::string& o
 
 std::string Documents::svg(hostapi::DocumentHandle document) const {
     const detail::DocumentState& state = store_->document("svg", document);
-    const std::string w = number(state.width), h = number(state.height);
+    const std::string w = detail::svgNumber(state.width), h = detail::svgNumber(state.height);
     std::string out =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
         "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
         w + "\" height=\"" + h + "\" viewBox=\"0 0 " + w + " " + h + "\">\n";
     for (const detail::Layer& layer : state.layers) {
         out += "  <g id=\"art-" + std::to_string(layer.group) + "\" data-layer=\"" +
-               escaped(layer.name) + "\">\n";
+               detail::xmlEscaped(layer.name) + "\">\n";
         for (hostapi::ArtHandle child : store_->find(layer.group)->children) {
             writeArt(*store_, *store_->find(child), 2, out);
         }
