@@ -8,22 +8,10 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "atomicfile/descriptor.h"
+
 namespace atomicfile {
 namespace {
-
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
 
 [[noreturn]] void fail(const std::filesystem::path& file, const char* step) {
     throw std::runtime_error("cannot write " + file.string() + ": " + step + " failed" +

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "atomicfile/descriptor.h"
+
 namespace host {
 namespace {
 
@@ -17,19 +19,7 @@ bool storable(const std::string& text) {
     return text.find_first_of("\t\r\n") == std::string::npos;
 }
 
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return fd_; }
-
-  private:
-    int fd_;
-};
+using atomicfile::Descriptor;
 
 struct FileText {
     bool missing = false;
