@@ -128,12 +128,13 @@ struct Options {  // the user double-clicks a tool's icon
     bool operator==(const Options&) const = default;
 };
 struct Companion {  // what the companion plug-in stand-in is and answers
-    enum class Setting { load, unload, version, view, invalid, result, fail };
+    enum class Setting { load, unload, version, view, invalid, valid, result, fail };
     Setting setting = Setting::load;
-    std::string text;            // load: the name; invalid: the request; fail: the step
-    std::vector<double> values;  // version, view, result, fail send
-    bool operator==(const Companion&) const = default;
+    std::string text;            // load: the name; invalid, valid: the request; fail: the step
+    std::vector<double> values;  // version, view, valid byte, result, fail send
+    std::string only;            // result, fail: the one request it applies to; empty: every one
 };
+bool operator==(const Companion& a, const Companion& b);
 
 }  // namespace command
 

@@ -42,6 +42,17 @@ void SessionRunner::run(const Session& session) {
         throw SessionError(session.fileName, pressedAt,
                            "the session ends with the mouse button pressed here still down");
     }
+    // The user closes the host at the end without quitting first: its modules are shut down and
+    // unloaded as at a quit, and the host's checks at shut-down hold as then.
+    try {
+        host_->shutDown();
+    } catch (const std::exception& failure) {
+        const int last = session.commands.empty() ? 0 : session.commands.back().line;
+        throw SessionError(session.fileName, last,
+                           std::string("when the host closed at the end of the session: ") +
+                               failure.what());
+    }
+    inHost_.clear();
 }
 
 bool SessionRunner::hasDocument() const {

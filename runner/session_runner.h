@@ -28,8 +28,9 @@ class SessionRunner {
     explicit SessionRunner(RunnerOptions options);
     ~SessionRunner();
 
-    // Runs every command; throws SessionError naming the file and line of the one that failed,
-    // or of the mouse-down of a gesture the session leaves open.
+    // Runs every command, then closes the host (shutting down and unloading what is still loaded);
+    // throws SessionError naming the file and line of the command that failed, of the mouse-down
+    // of a gesture the session leaves open, or of the last command when closing failed.
     void run(const Session& session);
 
     std::vector<std::string> transcript() const;

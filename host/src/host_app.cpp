@@ -21,7 +21,7 @@ HostApp::HostApp(HostOptions options)
     suites_.preferences = &preferences_;
     suites_.userInterface = &ui_;
     suites_.tools = &toolbox_;
-    suites_.documents = &documents_;
+    suites_.documents = &documentCalls_;
     suites_.art = &documents_;
     suites_.paths = &documents_;
     suites_.mainThreadQueue = &queue_;

@@ -190,8 +190,11 @@ TEST_F(UpdateTest, ClearingTheBoxWarnsAtOnceAndEscapeKeepsItButNoEditedDayCount)
         return line.find(": click \"Check for updates every\"") != std::string::npos;
     });
     ASSERT_NE(clicked, all.end());
-    ASSERT_NE(clicked + 1, all.end());
-    EXPECT_NE((clicked + 1)->find(warning), std::string::npos) << transcript();
+    ASSERT_GT(all.end() - clicked, 2);
+    // The field hands the focus back before the warning shows.
+    EXPECT_EQ((clicked + 1)->find("focus handed back from field 1 of \"Update Trevale\""), 0u)
+        << transcript();
+    EXPECT_NE((clicked + 2)->find(warning), std::string::npos) << transcript();
     EXPECT_EQ(lines("field 1: \"30\", disabled"), 1) << transcript();
     const auto settings = stored();
     EXPECT_FALSE(settings.autoCheck);

@@ -2,6 +2,7 @@
 // whole file read before anything runs.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <variant>
 
 #include "commands.h"
@@ -63,18 +64,33 @@ INSTANTIATE_TEST_SUITE_P(
               Dialog{"\"Trevale Preferences\": type field 1 \"-45\"; click \"OK\"", {}}},
         Reads{{"options", "Orthavel"}, Options{"Orthavel"}},
         Reads{{"companion", "load", "Hot Door CADtools"},
-              Companion{Companion::Setting::load, "Hot Door CADtools", {}}},
-        Reads{{"companion", "unload"}, Companion{Companion::Setting::unload, "", {}}},
+              Companion{Companion::Setting::load, "Hot Door CADtools", {}, ""}},
+        Reads{{"companion", "unload"}, Companion{Companion::Setting::unload, "", {}, ""}},
         Reads{{"companion", "version", "11", "1", "2"},
-              Companion{Companion::Setting::version, "", {11, 1, 2}}},
+              Companion{Companion::Setting::version, "", {11, 1, 2}, ""}},
         Reads{{"companion", "view", "35", "145"},
-              Companion{Companion::Setting::view, "", {35, 145}}},
-        Reads{{"companion", "result", "-3"}, Companion{Companion::Setting::result, "", {-3}}},
+              Companion{Companion::Setting::view, "", {35, 145}, ""}},
+        Reads{{"companion", "result", "-3"}, Companion{Companion::Setting::result, "", {-3}, ""}},
         Reads{{"companion", "invalid", "scale"},
-              Companion{Companion::Setting::invalid, "scale", {}}},
-        Reads{{"companion", "fail", "prepare"}, Companion{Companion::Setting::fail, "prepare", {}}},
+              Companion{Companion::Setting::invalid, "scale", {}, ""}},
+        Reads{{"companion", "fail", "prepare"}, Companion{Companion::Setting::fail, "prepare", {}, ""}},
         Reads{{"companion", "fail", "send", "5"},
-              Companion{Companion::Setting::fail, "send", {5}}}));
+              Companion{Companion::Setting::fail, "send", {5}, ""}},
+        // One request only; a valid byte of any value; angles that are no numbers.
+        Reads{{"companion", "fail", "send", "5", "scale"},
+              Companion{Companion::Setting::fail, "send", {5}, "scale"}},
+        Reads{{"companion", "fail", "release", "view"},
+              Companion{Companion::Setting::fail, "release", {}, "view"}},
+        Reads{{"companion", "result", "7", "version"},
+              Companion{Companion::Setting::result, "", {7}, "version"}},
+        Reads{{"companion", "valid", "view", "255"},
+              Companion{Companion::Setting::valid, "view", {255}, ""}},
+        Reads{{"companion", "view", "nan", "-inf"},
+              Companion{Companion::Setting::view,
+                        "",
+                        {std::numeric_limits<double>::quiet_NaN(),
+                         -std::numeric_limits<double>::infinity()},
+                        ""}}));
 
 struct Refused {
     Words words;
@@ -146,11 +162,19 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"options"}, "usage: options TOOL"},
         Refused{{"companion", "view", "35"},
                 "usage: companion load \"NAME\" | unload | version MAJOR MINOR PATCH | view Z X | "
-                "result N | invalid version|scale|view | fail allocate|prepare|release|send N"},
+                "result N [REQUEST] | invalid REQUEST | valid REQUEST BYTE | "
+                "fail allocate|prepare|release|send N [REQUEST], where REQUEST is "
+                "version|scale|view"},
         Refused{{"companion", "version", "11", "1", "x"}, "expected a version number, not \"x\""},
         Refused{{"companion", "invalid", "name"}, "expected version, scale or view, not \"name\""},
         Refused{{"companion", "fail", "free"},
-                "expected allocate, prepare, release or send N, not \"free\""}));
+                "expected allocate, prepare, release or send N, not \"free\""},
+        Refused{{"companion", "fail", "prepare", "size"},
+                "expected version, scale or view, not \"size\""},
+        Refused{{"companion", "valid", "view", "256"}, "a byte is 0 to 255, not \"256\""},
+        Refused{{"companion", "valid", "view", "-1"}, "a byte is 0 to 255, not \"-1\""},
+        Refused{{"companion", "view", "35", "north"},
+                "expected an angle (or nan, inf, -inf), not \"north\""}));
 
 // A word is quoted at most 60 characters long, its control bytes escaped.
 TEST(ErrorMessages, QuoteAShortPrintableFormOfTheWord) {

@@ -63,6 +63,8 @@ class Dialogs final : public hostapi::DialogSuite {
     // The widget of a kind, 1 for the first in adding order; 0 when there is none.
     hostapi::WidgetHandle nthOfKind(const HostDialog& dialog, hostapi::WidgetKind kind,
                                     int n) const;
+    // "field 1 of \"Update Trevale\"": the widget as a session names it, and its dialog.
+    std::string widgetName(const HostWidget& widget) const;
     // Label counts picture labels too.
     static bool sameKindGroup(hostapi::WidgetKind wanted, hostapi::WidgetKind kind);
 

@@ -14,6 +14,7 @@
 
 #include "host/app_preferences_store.h"
 #include "host/dialogs.h"
+#include "host/document_calls.h"
 #include "host/documents.h"
 #include "host/main_thread_queue.h"
 #include "host/menus.h"
@@ -91,15 +92,17 @@ class HostApp final : public hostapi::ApplicationSuite, private ModuleDirectory 
 
     // The companion CAD plug-in and the host's plug-in messages, as the session sets them. The
     // companion is absent until loaded; loaded, it answers every request as valid with version
-    // 12.0.0 and the isometric view (Z 30, X 30) until told otherwise.
+    // 12.0.0 and the isometric view (Z 30, X 30) until told otherwise. It may be loaded under both
+    // of its names at once; companion() is the one loaded last (HostFailure when none is).
     void loadCompanion(const std::string& name);
     void unloadCompanion();
     Companion& companion() { return pluginMessages_.companion(); }
-    void setBlockAllocationFails(bool fails);
-    void setPrepareMessageFails(bool fails);
-    void setReleaseMessageFails(bool fails);
-    // The host error every sendMessage returns, undelivered; hostapi::messageDelivered to deliver.
-    void setSendMessageError(int error);
+    // Each fails for every message, or only for the companion's one request named.
+    void setBlockAllocationFails(bool fails, std::optional<CompanionRequest> only = std::nullopt);
+    void setPrepareMessageFails(bool fails, std::optional<CompanionRequest> only = std::nullopt);
+    void setReleaseMessageFails(bool fails, std::optional<CompanionRequest> only = std::nullopt);
+    // The host error sendMessage returns, undelivered; hostapi::messageDelivered to deliver.
+    void setSendMessageError(int error, std::optional<CompanionRequest> only = std::nullopt);
     std::size_t memoryBlocksHeld() const { return pluginMessages_.blocksHeld(); }
 
     Documents& documents() { return documents_; }
@@ -161,6 +164,8 @@ class HostApp final : public hostapi::ApplicationSuite, private ModuleDirectory 
     Menus menus_;
     Documents documents_;
     Toolbox toolbox_{transcript_, documents_, *this};
+    DocumentCalls documentCalls_{documents_, transcript_,
+                                 [this] { return pluginMessages_.blocksHeld() != 0; }};
     hostapi::Suites suites_;
     std::vector<LoadedModule> modules_;
     hostapi::PluginRef nextRef_ = 1;
