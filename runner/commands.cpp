@@ -285,10 +285,38 @@ Command readCompanion(const Words& words, std::string_view usage) {
     wrongUsage(usage);
 }
 
+// A calendar date written YYYY-MM-DD, leap days only in leap years.
+Command readToday(const Words& words, std::string_view usage) {
+    expectCount(words, 2, usage);
+    const std::string& date = words[1];
+    auto digits = [&](std::size_t at, std::size_t count) {
+        int value = 0;
+        for (std::size_t i = at; i < at + count; ++i) {
+            if (!std::isdigit(static_cast<unsigned char>(date[i]))) return -1;
+            value = value * 10 + (date[i] - '0');
+        }
+        return value;
+    };
+    const bool shaped = date.size() == 10 && date[4] == '-' && date[7] == '-';
+    const int year = shaped ? digits(0, 4) : -1;
+    const int month = shaped ? digits(5, 2) : -1;
+    const int day = shaped ? digits(8, 2) : -1;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    constexpr int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (year < 1 || month < 1 || month > 12 || day < 1 ||
+        day > monthDays[month - 1] + (month == 2 && leap ? 1 : 0)) {
+        wrong("expected a date YYYY-MM-DD, not " + runner::quoted(date));
+    }
+    return command::Today{date};
+}
+
 constexpr CommandRow table[] = {
     {"host", "host version N", readHost},
     {"load", "load, or load copy NAME", readLoad},
     {"start", "start", readBare<command::Start>},
+    {"start-up", "start-up", readBare<command::StartUpOnly>},
+    {"post-start-up", "post-start-up", readBare<command::PostStartUp>},
+    {"today", "today YYYY-MM-DD", readToday},
     {"quit", "quit", readBare<command::Quit>},
     {"restart", "restart", readBare<command::Restart>},
     {"answer", "answer \"button\"", readAnswer},

@@ -39,6 +39,16 @@ struct LoadCopy {  // a copy of it as NAME.aip: another plug-in of the same make
 struct Start {
     bool operator==(const Start&) const = default;
 };
+struct StartUpOnly {  // start-up, without the application-started notifier yet
+    bool operator==(const StartUpOnly&) const = default;
+};
+struct PostStartUp {  // the application-started notifier
+    bool operator==(const PostStartUp&) const = default;
+};
+struct Today {  // the date the modules are told today is, "YYYY-MM-DD"
+    std::string date;
+    bool operator==(const Today&) const = default;
+};
 struct Quit {
     bool operator==(const Quit&) const = default;
 };
@@ -144,7 +154,8 @@ using Command = std::variant<command::HostVersion, command::Load, command::LoadC
                              command::Path, command::Rect, command::Placed, command::GroupBegin,
                              command::GroupEnd, command::Deselect, command::SelectAll,
                              command::SelectArt, command::SelectPoint, command::Wait, command::Menu,
-                             command::Menus, command::Dialog, command::Options, command::Companion>;
+                             command::Menus, command::Dialog, command::Options, command::Companion,
+                             command::StartUpOnly, command::PostStartUp, command::Today>;
 
 struct CommandRow {
     std::string_view word;   // the first word of the command

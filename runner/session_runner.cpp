@@ -15,7 +15,10 @@ SessionRunner::~SessionRunner() = default;
 
 void SessionRunner::newHost() {
     host_ = std::make_unique<host::HostApp>(host::HostOptions{
-        .profileDir = options_.profileDir, .majorVersion = majorVersion_, .web = options_.web});
+        .profileDir = options_.profileDir,
+        .majorVersion = majorVersion_,
+        .web = options_.web,
+        .today = today_});
     if (!options_.dialogsDir.empty()) host_->setDialogsFolder(options_.dialogsDir);
     inHost_.clear();
     // The host keeps going without its stored preferences; the transcript says so before anything
@@ -140,6 +143,21 @@ void SessionRunner::operator()(const command::LoadCopy& command) {
 
 void SessionRunner::operator()(const command::Start&) {
     host_->startUp();
+}
+
+void SessionRunner::operator()(const command::StartUpOnly&) {
+    host_->startUpModules();
+}
+
+void SessionRunner::operator()(const command::PostStartUp&) {
+    if (host_->postStartUp() == 0) {
+        throw std::invalid_argument("no module has started up and waits for post-start-up");
+    }
+}
+
+void SessionRunner::operator()(const command::Today& command) {
+    today_ = command.date;
+    host_->setToday(today_);
 }
 
 void SessionRunner::operator()(const command::Quit&) {

@@ -45,6 +45,9 @@ class SessionRunner {
     void operator()(const command::Load& command);
     void operator()(const command::LoadCopy& command);
     void operator()(const command::Start& command);
+    void operator()(const command::StartUpOnly& command);
+    void operator()(const command::PostStartUp& command);
+    void operator()(const command::Today& command);
     void operator()(const command::Quit& command);
     void operator()(const command::Restart& command);
     void operator()(const command::Answer& command);
@@ -81,6 +84,7 @@ class SessionRunner {
     RunnerOptions options_;
     std::unique_ptr<host::HostApp> host_;
     int majorVersion_ = 23;
+    std::string today_;  // the modules' today, also after a restart; empty: the system's
     std::vector<std::filesystem::path> loadedModules_;  // what a restart loads again
     std::set<std::filesystem::path> inHost_;            // what the running host has loaded
     std::set<std::string> copiesMade_;                  // names of the copies in the scratch folder

@@ -66,6 +66,11 @@ hostapi::PluginRef HostApp::loadLinkedModule(hostapi::PluginMainFunction entry,
 }
 
 void HostApp::startUp() {
+    startUpModules();
+    postStartUp();
+}
+
+void HostApp::startUpModules() {
     std::vector<LoadedModule*> starting;
     for (auto& module : modules_) {
         if (!module.started) starting.push_back(&module);
@@ -74,14 +79,24 @@ void HostApp::startUp() {
         hostapi::InterfaceMessage message{headerFor(module->ref), module->module->pluginName()};
         transcript_.add("start-up " + displayName(module->ref));
         module->started = true;
+        module->awaitsPostStartUp = true;
         send(*module, hostapi::callerInterface, hostapi::selectorStartup, &message);
+    }
+    started_ = true;
+}
+
+std::size_t HostApp::postStartUp() {
+    std::vector<LoadedModule*> starting;
+    for (auto& module : modules_) {
+        if (module.started && module.awaitsPostStartUp) starting.push_back(&module);
     }
     for (LoadedModule* module : starting) {
         hostapi::NotifierMessage message{headerFor(module->ref), hostapi::notifierAppStarted};
         transcript_.add("post-start-up " + displayName(module->ref));
+        module->awaitsPostStartUp = false;
         send(*module, hostapi::callerNotifier, hostapi::selectorNotify, &message);
     }
-    started_ = true;
+    return starting.size();
 }
 
 void HostApp::shutDown() {
@@ -320,6 +335,11 @@ std::string HostApp::profileFolder() const {
     std::error_code ignored;
     std::filesystem::create_directories(options_.profileDir, ignored);
     return options_.profileDir.string();
+}
+
+void HostApp::setToday(std::string date) {
+    options_.today = std::move(date);
+    transcript_.add("today is " + (options_.today.empty() ? "the system's date" : options_.today));
 }
 
 void HostApp::log(hostapi::PluginRef plugin, const std::string& text) {

@@ -34,6 +34,7 @@ struct HostOptions {
     std::filesystem::path profileDir;  // where application preferences are kept
     int majorVersion = 23;
     WebSettings web = {};  // where web requests go, and whom they trust
+    std::string today = {};  // "YYYY-MM-DD" the modules are told today is; empty: the system's date
 };
 
 // The host's own suites live with their data: the toolbox (toolbox.cpp), the documents with their
@@ -58,6 +59,10 @@ class HostApp final : public hostapi::ApplicationSuite, private ModuleDirectory 
     hostapi::PluginRef loadLinkedModule(hostapi::PluginMainFunction entry, std::string pluginName);
     // Start-up to every module not yet started, then the application-started notifier to each.
     void startUp();
+    // The same in two steps, so that the user can act in between: start-up only, and then the
+    // application-started notifier to every module started since the last one (returns how many).
+    void startUpModules();
+    std::size_t postStartUp();
     // The shut-down notifier to every started module, then shut-down, then unload every module.
     // Not while the mouse button is down (HostFailure).
     void shutDown();
@@ -130,6 +135,9 @@ class HostApp final : public hostapi::ApplicationSuite, private ModuleDirectory 
     int bitness() const override { return 64; }
     void setPluginName(hostapi::PluginRef plugin, const std::string& name) override;
     std::string profileFolder() const override;
+    std::string today() const override { return options_.today; }
+    // From now on the modules' today is this date ("YYYY-MM-DD"); empty for the system's.
+    void setToday(std::string date);
     void log(hostapi::PluginRef plugin, const std::string& text) override;
 
   private:
@@ -138,6 +146,7 @@ class HostApp final : public hostapi::ApplicationSuite, private ModuleDirectory 
         std::unique_ptr<Module> module;
         std::string name;  // what the module calls itself, once it has said
         bool started = false;
+        bool awaitsPostStartUp = false;  // started, not yet told that the application started
     };
 
     // ModuleDirectory
