@@ -310,6 +310,25 @@ Command readToday(const Words& words, std::string_view usage) {
     return command::Today{date};
 }
 
+Command readWeb(const Words& words, std::string_view usage) {
+    expectCount(words, 3, usage);
+    if (words[1] != "fail") wrongUsage(usage);
+    if (words[2].empty()) wrong("a failed request needs the text it fails with");
+    return command::WebFail{words[2]};
+}
+
+// Longer would only hold a session up: a request's whole time is 20 seconds.
+constexpr double longestSleep = 60;
+
+Command readSleep(const Words& words, std::string_view usage) {
+    expectCount(words, 2, usage);
+    const double seconds = number(words[1], "seconds");
+    if (seconds < 0 || seconds > longestSleep) {
+        wrong("a sleep lasts 0 to 60 seconds, not " + runner::quoted(words[1]));
+    }
+    return command::Sleep{seconds};
+}
+
 constexpr CommandRow table[] = {
     {"host", "host version N", readHost},
     {"load", "load, or load copy NAME", readLoad},
@@ -335,6 +354,8 @@ constexpr CommandRow table[] = {
     {"group", "group begin|end", readGroup},
     {"deselect", "deselect", readBare<command::Deselect>},
     {"wait", "wait", readBare<command::Wait>},
+    {"web", "web fail \"TEXT\"", readWeb},
+    {"sleep", "sleep SECONDS", readSleep},
     {"menu", "menu \"GROUP\" \"ITEM\", or menu", readMenu},
     {"menus", "menus", readBare<command::Menus>},
     {"dialog", "dialog TITLE: ACTION; ...", readDialog},

@@ -121,6 +121,14 @@ struct SelectPoint {
 struct Wait {  // until no module waits for work to come back to the main thread
     bool operator==(const Wait&) const = default;
 };
+struct WebFail {  // the next web request a module starts fails unsent, with this text
+    std::string text;
+    bool operator==(const WebFail&) const = default;
+};
+struct Sleep {  // seconds pass without the host's loop turning
+    double seconds = 0;
+    bool operator==(const Sleep&) const = default;
+};
 struct Menu {
     std::string group, item;
     bool operator==(const Menu&) const = default;
@@ -155,7 +163,8 @@ using Command = std::variant<command::HostVersion, command::Load, command::LoadC
                              command::GroupEnd, command::Deselect, command::SelectAll,
                              command::SelectArt, command::SelectPoint, command::Wait, command::Menu,
                              command::Menus, command::Dialog, command::Options, command::Companion,
-                             command::StartUpOnly, command::PostStartUp, command::Today>;
+                             command::StartUpOnly, command::PostStartUp, command::Today,
+                             command::WebFail, command::Sleep>;
 
 struct CommandRow {
     std::string_view word;   // the first word of the command

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "session_runner.h"
 
@@ -16,6 +17,15 @@ void SessionRunner::operator()(const command::Wait&) {
         throw std::runtime_error("work of a module was still pending after " +
                                  std::to_string(limit.count()) + " seconds");
     }
+}
+
+void SessionRunner::operator()(const command::WebFail& command) {
+    host_->web().failNextRequest(command.text);
+}
+
+// What a module's threads do meanwhile stays queued until the loop turns (wait).
+void SessionRunner::operator()(const command::Sleep& command) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(command.seconds));
 }
 
 void SessionRunner::operator()(const command::Menu& command) {

@@ -17,7 +17,7 @@ struct RunnerOptions {
     std::filesystem::path profileDir;  // application preferences live here
     std::filesystem::path scratchDir;  // copies of the module go here
     std::filesystem::path dialogsDir;  // every dialog shown is drawn here as SVG; empty: none
-    host::WebSettings web;             // where the modules' web requests go
+    host::WebSettings web;             // where the modules' web requests go, and whom they trust
     // When set, `load` loads the plug-in linked into this program instead of the module file
     // (the session-running fuzz target, where the code under test must be instrumented).
     hostapi::PluginMainFunction linkedModule = nullptr;
@@ -67,6 +67,8 @@ class SessionRunner {
     void operator()(const command::SelectPoint& command);
     // plugin_service_commands.cpp
     void operator()(const command::Wait& command);
+    void operator()(const command::WebFail& command);
+    void operator()(const command::Sleep& command);
     void operator()(const command::Menu& command);
     void operator()(const command::Menus& command);
     void operator()(const command::Dialog& command);
