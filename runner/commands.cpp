@@ -7,6 +7,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "hostapi/menu_suite.h"
 #include "word_readers.h"
 
 namespace runner {
@@ -193,6 +194,17 @@ Command readMenu(const Words& words, std::string_view usage) {
     return command::Menu{words[1], words[2]};
 }
 
+Command readOther(const Words& words, std::string_view usage) {
+    if (words.size() == 3 && words[1] == "group") return command::OtherMenu{0, words[2]};
+    expectCount(words, 4, usage);
+    if (words[1] != "submenu") wrongUsage(usage);
+    if (words[3] == "about") return command::OtherMenu{hostapi::menuGroupAbout, words[2]};
+    if (words[3] == "preferences") {
+        return command::OtherMenu{hostapi::menuGroupPreferences, words[2]};
+    }
+    wrong("expected about or preferences, not " + runner::quoted(words[3]));
+}
+
 // The session reader hands the dialog script over unsplit: words[1] is the rest of the line.
 Command readDialog(const Words& words, std::string_view usage) {
     expectCount(words, 2, usage);
@@ -358,6 +370,7 @@ constexpr CommandRow table[] = {
     {"sleep", "sleep SECONDS", readSleep},
     {"menu", "menu \"GROUP\" \"ITEM\", or menu", readMenu},
     {"menus", "menus", readBare<command::Menus>},
+    {"other", "other submenu \"TITLE\" about|preferences, or other group \"TITLE\"", readOther},
     {"dialog", "dialog TITLE: ACTION; ...", readDialog},
     {"options", "options TOOL", readOptions},
     {"companion",

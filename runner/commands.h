@@ -133,6 +133,11 @@ struct Menu {
     std::string group, item;
     bool operator==(const Menu&) const = default;
 };
+struct OtherMenu {     // a menu group that another plug-in made
+    int hostGroup = 0;  // the host group's code of a submenu; 0: a top-level group
+    std::string title;
+    bool operator==(const OtherMenu&) const = default;
+};
 struct Menus {
     bool operator==(const Menus&) const = default;
 };
@@ -164,7 +169,7 @@ using Command = std::variant<command::HostVersion, command::Load, command::LoadC
                              command::SelectArt, command::SelectPoint, command::Wait, command::Menu,
                              command::Menus, command::Dialog, command::Options, command::Companion,
                              command::StartUpOnly, command::PostStartUp, command::Today,
-                             command::WebFail, command::Sleep>;
+                             command::WebFail, command::Sleep, command::OtherMenu>;
 
 struct CommandRow {
     std::string_view word;   // the first word of the command

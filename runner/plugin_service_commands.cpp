@@ -36,6 +36,11 @@ void SessionRunner::operator()(const command::Menus&) {
     host_->listMenus();
 }
 
+void SessionRunner::operator()(const command::OtherMenu& command) {
+    host_->addOtherPluginMenu(command.hostGroup, command.title);
+    otherMenus_.push_back(command);
+}
+
 void SessionRunner::operator()(const command::Dialog& command) {
     host_->ui().prepareDialog(command.script);
 }

@@ -172,6 +172,7 @@ void SessionRunner::operator()(const command::Restart&) {
     earlierTranscripts_.push_back("restart");
     groups_.clear();
     newHost();
+    for (const auto& menu : otherMenus_) host_->addOtherPluginMenu(menu.hostGroup, menu.title);
     for (const auto& module : loadedModules_) loadModule(module);
     host_->startUp();
 }

@@ -71,6 +71,7 @@ class SessionRunner {
     void operator()(const command::Sleep& command);
     void operator()(const command::Menu& command);
     void operator()(const command::Menus& command);
+    void operator()(const command::OtherMenu& command);
     void operator()(const command::Dialog& command);
     void operator()(const command::Options& command);
     void operator()(const command::Companion& command);
@@ -92,6 +93,7 @@ class SessionRunner {
     std::set<std::string> copiesMade_;                  // names of the copies in the scratch folder
     std::vector<std::string> earlierTranscripts_;       // of hosts before a restart
     std::vector<hostapi::ArtHandle> groups_;            // open "group begin"s
+    std::vector<command::OtherMenu> otherMenus_;        // other plug-ins make them at each start
 };
 
 }  // namespace runner

@@ -317,6 +317,13 @@ void HostApp::chooseMenuItem(const std::string& groupName, const std::string& it
     }
 }
 
+void HostApp::addOtherPluginMenu(int hostGroupCode, const std::string& title) {
+    // Another plug-in is another plug-in reference, never one of a module's.
+    if (menus_.addOtherPluginGroup(nextRef_++, hostGroupCode, title) == 0) {
+        throw HostFailure("the host has no menu group of code " + std::to_string(hostGroupCode));
+    }
+}
+
 void HostApp::listMenus() {
     transcript_.add("menus:");
     for (auto& line : menus_.describe()) transcript_.add("  " + line);

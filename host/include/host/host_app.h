@@ -94,6 +94,10 @@ class HostApp final : public hostapi::ApplicationSuite, private ModuleDirectory 
     void chooseMenuItem(const std::string& groupName, const std::string& itemText);
     // Writes the menus into the transcript, one group or item a line.
     void listMenus();
+    // Another plug-in, not one of our modules, has made a menu group: a submenu with that title
+    // in the host group of that code, or with code 0 a top-level group of that name. HostFailure
+    // for a code the host has no group of.
+    void addOtherPluginMenu(int hostGroupCode, const std::string& title);
 
     // The companion CAD plug-in and the host's plug-in messages, as the session sets them. The
     // companion is absent until loaded; loaded, it answers every request as valid with version
