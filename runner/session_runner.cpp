@@ -171,7 +171,10 @@ void SessionRunner::operator()(const command::Restart&) {
     earlierTranscripts_.insert(earlierTranscripts_.end(), lines.begin(), lines.end());
     earlierTranscripts_.push_back("restart");
     groups_.clear();
+    // The next web request a module starts may be one of the new host's.
+    const std::string pendingWebFailure = host_->web().pendingFailure();
     newHost();
+    if (!pendingWebFailure.empty()) host_->web().failNextRequest(pendingWebFailure);
     for (const auto& menu : otherMenus_) host_->addOtherPluginMenu(menu.hostGroup, menu.title);
     for (const auto& module : loadedModules_) loadModule(module);
     host_->startUp();

@@ -42,6 +42,8 @@ class Web final : public hostapi::WebSuite {
     // The next web request a module starts fails with this text, unsent (a test's way to the
     // failures a machine without a network gives, in their own words).
     void failNextRequest(std::string text) { nextFailure_ = std::move(text); }
+    // The failure still waiting for a request; empty for none.
+    const std::string& pendingFailure() const { return nextFailure_; }
 
   private:
     // The address a mapping sends this one to, or the address itself.
