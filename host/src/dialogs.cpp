@@ -274,7 +274,9 @@ void Dialogs::writePicture(const HostDialog& dialog) {
         pictureFolder_ / dialogPictureName(++picturesWritten_, dialog.title);
     try {
         std::filesystem::create_directories(pictureFolder_);
-        atomicfile::replaceFileAtomically(file, dialogSvg(*this, dialog));
+        const std::filesystem::path resources =
+            services_.resourceFolder ? services_.resourceFolder(dialog.plugin) : "";
+        atomicfile::replaceFileAtomically(file, dialogSvg(*this, dialog, resources));
     } catch (const std::exception& failed) {
         throw HostFailure("the picture of the dialog \"" + dialog.title +
                           "\" could not be written: " + failed.what());

@@ -192,6 +192,11 @@ std::string HostApp::displayName(hostapi::PluginRef plugin) const {
     return module->name + " (" + module->module->fileName() + ")";
 }
 
+std::filesystem::path HostApp::resourceFolder(hostapi::PluginRef plugin) const {
+    const LoadedModule* module = findModule(plugin);
+    return module != nullptr ? module->module->folder() : std::filesystem::path();
+}
+
 // --- Tool events --------------------------------------------------------------------------------
 
 void HostApp::selectTool(const std::string& title) {

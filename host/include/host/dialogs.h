@@ -50,6 +50,8 @@ class Dialogs final : public hostapi::DialogSuite {
         UiAgent& agent;
         // How the transcript names a module.
         std::function<std::string(hostapi::PluginRef)> moduleName;
+        // Where a module ships its resources (images); empty when it has no folder.
+        std::function<std::filesystem::path(hostapi::PluginRef)> resourceFolder = {};
     };
     explicit Dialogs(Services services) : services_(std::move(services)) {}
 

@@ -156,6 +156,7 @@ class HostApp final : public hostapi::ApplicationSuite, private ModuleDirectory 
     // ModuleDirectory
     bool isLoaded(hostapi::PluginRef plugin) const override;
     std::string displayName(hostapi::PluginRef plugin) const override;
+    std::filesystem::path resourceFolder(hostapi::PluginRef plugin) const;
 
     LoadedModule& moduleOf(std::string_view op, hostapi::PluginRef plugin);
     const LoadedModule* findModule(hostapi::PluginRef plugin) const;
@@ -171,8 +172,9 @@ class HostApp final : public hostapi::ApplicationSuite, private ModuleDirectory 
     UiAgent ui_{transcript_, *this};
     MainThreadQueue queue_;
     Web web_{transcript_, options_.web};
-    Dialogs dialogs_{
-        {transcript_, ui_, [this](hostapi::PluginRef plugin) { return displayName(plugin); }}};
+    Dialogs dialogs_{{transcript_, ui_,
+                      [this](hostapi::PluginRef plugin) { return displayName(plugin); },
+                      [this](hostapi::PluginRef plugin) { return resourceFolder(plugin); }}};
     AppPreferencesStore preferences_;
     Menus menus_;
     Documents documents_;
