@@ -192,4 +192,42 @@ TEST_F(DialogTest, EveryShownDialogIsDrawnIntoThePictureFolder) {
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "dialogs" / "002 A_B _Tiny_.svg"));
 }
 
+// Static text breaks at blanks to fit its frame, a word wider than the frame between characters,
+// and what still does not fit is cut at the frame.
+TEST_F(DialogTest, StaticTextWrapsInsideItsFrameAndIsCutThere) {
+    TempFolder folder;
+    app().setDialogsFolder(folder.path() / "dialogs");
+    ModalDialog dialog("Text", Size(320, 150));
+    Label message(Point(20, 20), "An update to version 16.30 for Trevale plugin is available.", 270);
+    message.setHeight(36);
+    message.setBold(true);
+    Label word(Point(20, 80), "Internationalisation", 40);
+    Label lines(Point(20, 110), "one\ntwo\nthree", 100);
+    dialog.addWidget(message);
+    dialog.addWidget(word);
+    dialog.addWidget(lines);
+    script("Text: press escape");
+    dialog.showModal();
+    std::ifstream in(folder.path() / "dialogs" / "001 Text.svg");
+    std::stringstream picture;
+    picture << in.rdbuf();
+    const std::string svg = picture.str();
+    EXPECT_NE(svg.find("<rect x=\"20\" y=\"20\" width=\"270\" height=\"36\"/></clipPath><text "
+                       "clip-path=\"url(#label"),
+              std::string::npos)
+        << svg;
+    EXPECT_NE(svg.find("<tspan x=\"20\" y=\"31\">An update to version 16.30 for "
+                       "Trevale</tspan><tspan x=\"20\" y=\"44\">plugin is available.</tspan>"),
+              std::string::npos)
+        << svg;
+    EXPECT_NE(svg.find(">Interna</tspan><tspan x=\"20\" y=\"104\">tionalis</tspan><tspan "
+                       "x=\"20\" y=\"117\">ation</tspan>"),
+              std::string::npos)
+        << svg;
+    EXPECT_NE(svg.find(">one</tspan><tspan x=\"20\" y=\"134\">two</tspan><tspan x=\"20\" "
+                       "y=\"147\">three</tspan>"),
+              std::string::npos)
+        << svg;
+}
+
 }  // namespace
