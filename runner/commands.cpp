@@ -266,7 +266,8 @@ Command readCompanion(const Words& words, std::string_view usage) {
     }
     if (what == "view") {
         expectCount(words, 4, usage);
-        return command::Companion{Setting::view, "", {viewAngle(words[2]), viewAngle(words[3])}, ""};
+        return command::Companion{
+            Setting::view, "", {viewAngle(words[2]), viewAngle(words[3])}, ""};
     }
     if (what == "result") {
         if (words.size() < 3) wrongUsage(usage);

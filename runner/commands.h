@@ -133,7 +133,7 @@ struct Menu {
     std::string group, item;
     bool operator==(const Menu&) const = default;
 };
-struct OtherMenu {     // a menu group that another plug-in made
+struct OtherMenu {      // a menu group that another plug-in made
     int hostGroup = 0;  // the host group's code of a submenu; 0: a top-level group
     std::string title;
     bool operator==(const OtherMenu&) const = default;
@@ -161,15 +161,15 @@ bool operator==(const Companion& a, const Companion& b);
 
 }  // namespace command
 
-using Command = std::variant<command::HostVersion, command::Load, command::LoadCopy, command::Start,
-                             command::Quit, command::Restart, command::Answer, command::NewDocument,
-                             command::Zoom, command::Tool, command::Keys, command::Mouse,
-                             command::Path, command::Rect, command::Placed, command::GroupBegin,
-                             command::GroupEnd, command::Deselect, command::SelectAll,
-                             command::SelectArt, command::SelectPoint, command::Wait, command::Menu,
-                             command::Menus, command::Dialog, command::Options, command::Companion,
-                             command::StartUpOnly, command::PostStartUp, command::Today,
-                             command::WebFail, command::Sleep, command::OtherMenu>;
+using Command =
+    std::variant<command::HostVersion, command::Load, command::LoadCopy, command::Start,
+                 command::Quit, command::Restart, command::Answer, command::NewDocument,
+                 command::Zoom, command::Tool, command::Keys, command::Mouse, command::Path,
+                 command::Rect, command::Placed, command::GroupBegin, command::GroupEnd,
+                 command::Deselect, command::SelectAll, command::SelectArt, command::SelectPoint,
+                 command::Wait, command::Menu, command::Menus, command::Dialog, command::Options,
+                 command::Companion, command::StartUpOnly, command::PostStartUp, command::Today,
+                 command::WebFail, command::Sleep, command::OtherMenu>;
 
 struct CommandRow {
     std::string_view word;   // the first word of the command

@@ -14,11 +14,10 @@ SessionRunner::SessionRunner(RunnerOptions options) : options_(std::move(options
 SessionRunner::~SessionRunner() = default;
 
 void SessionRunner::newHost() {
-    host_ = std::make_unique<host::HostApp>(host::HostOptions{
-        .profileDir = options_.profileDir,
-        .majorVersion = majorVersion_,
-        .web = options_.web,
-        .today = today_});
+    host_ = std::make_unique<host::HostApp>(host::HostOptions{.profileDir = options_.profileDir,
+                                                              .majorVersion = majorVersion_,
+                                                              .web = options_.web,
+                                                              .today = today_});
     if (!options_.dialogsDir.empty()) host_->setDialogsFolder(options_.dialogsDir);
     inHost_.clear();
     // The host keeps going without its stored preferences; the transcript says so before anything
@@ -51,9 +50,9 @@ void SessionRunner::run(const Session& session) {
         host_->shutDown();
     } catch (const std::exception& failure) {
         const int last = session.commands.empty() ? 0 : session.commands.back().line;
-        throw SessionError(session.fileName, last,
-                           std::string("when the host closed at the end of the session: ") +
-                               failure.what());
+        throw SessionError(
+            session.fileName, last,
+            std::string("when the host closed at the end of the session: ") + failure.what());
     }
     inHost_.clear();
 }

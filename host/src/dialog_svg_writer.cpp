@@ -34,7 +34,8 @@ std::string staticText(const hostapi::WidgetSpec& spec, const std::string& font,
     std::string svg = "<clipPath id=\"" + clipId + "\">" + rect(f, "") + "</clipPath>";
     svg += "<text clip-path=\"url(#" + clipId + ")\" " + font + ">";
     double y = f.y + firstBaseline;
-    for (const std::string& line : detail::wrapStaticText(spec.text, f.width, fontSize, spec.bold)) {
+    for (const std::string& line :
+         detail::wrapStaticText(spec.text, f.width, fontSize, spec.bold)) {
         svg += "<tspan x=\"" + detail::svgNumber(f.x) + "\" y=\"" + detail::svgNumber(y) + "\">" +
                detail::xmlEscaped(line) + "</tspan>";
         y += lineStep;
@@ -47,7 +48,8 @@ std::string picture(const hostapi::WidgetSpec& spec, const std::string& font,
                     const std::filesystem::path& resourceFolder) {
     const hostapi::DialogRect& f = spec.frame;
     if (!spec.imageIds.empty()) {
-        if (const auto image = detail::modulePngDataAddress(resourceFolder, spec.imageIds.front())) {
+        if (const auto image =
+                detail::modulePngDataAddress(resourceFolder, spec.imageIds.front())) {
             return "<image x=\"" + detail::svgNumber(f.x) + "\" y=\"" + detail::svgNumber(f.y) +
                    "\" width=\"" + detail::svgNumber(f.width) + "\" height=\"" +
                    detail::svgNumber(f.height) + "\" preserveAspectRatio=\"none\" href=\"" +
@@ -55,7 +57,8 @@ std::string picture(const hostapi::WidgetSpec& spec, const std::string& font,
         }
     }
     std::string ids;
-    for (const std::int32_t id : spec.imageIds) ids += (ids.empty() ? "" : " ") + std::to_string(id);
+    for (const std::int32_t id : spec.imageIds)
+        ids += (ids.empty() ? "" : " ") + std::to_string(id);
     return rect(f, "fill=\"#eee\" stroke=\"#999\"") + text(f.x + 4, f.y + 14, "image " + ids, font);
 }
 

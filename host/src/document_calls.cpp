@@ -39,9 +39,8 @@ std::vector<hostapi::ArtHandle> DocumentCalls::selectedArt(hostapi::DocumentHand
     return documents_.selectedArt(document);
 }
 
-hostapi::HitResult DocumentCalls::hitTest(hostapi::DocumentHandle document,
-                                          hostapi::Point location, int request,
-                                          double tolerancePixels) const {
+hostapi::HitResult DocumentCalls::hitTest(hostapi::DocumentHandle document, hostapi::Point location,
+                                          int request, double tolerancePixels) const {
     return documents_.hitTest(document, location, request, tolerancePixels);
 }
 

@@ -56,7 +56,7 @@ hostapi::MenuGroupHandle Menus::addHostGroup(const std::string& name, int code) 
 }
 
 hostapi::MenuGroupHandle Menus::addOtherPluginGroup(hostapi::PluginRef maker, int hostGroupCode,
-                                                   const std::string& title) {
+                                                    const std::string& title) {
     otherPlugins_.push_back(maker);
     if (hostGroupCode == 0) {
         MenuGroupEntry group;

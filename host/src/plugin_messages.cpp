@@ -225,8 +225,8 @@ int PluginMessages::sendMessage(hostapi::PluginRef sender, hostapi::PluginRef ta
         return error;
     }
     if (LoadedCompanion* loaded = companionOf(target)) {
-        result = loaded->companion->answer(sender, caller, selector, message.bytes.get(),
-                                           message.size);
+        result =
+            loaded->companion->answer(sender, caller, selector, message.bytes.get(), message.size);
     } else {
         result = moduleOf(target)->entry(caller.c_str(), selector.c_str(), message.bytes.get());
     }

@@ -198,7 +198,8 @@ TEST_F(DialogTest, StaticTextWrapsInsideItsFrameAndIsCutThere) {
     TempFolder folder;
     app().setDialogsFolder(folder.path() / "dialogs");
     ModalDialog dialog("Text", Size(320, 150));
-    Label message(Point(20, 20), "An update to version 16.30 for Trevale plugin is available.", 270);
+    Label message(Point(20, 20), "An update to version 16.30 for Trevale plugin is available.",
+                  270);
     message.setHeight(36);
     message.setBold(true);
     Label word(Point(20, 80), "Internationalisation", 40);

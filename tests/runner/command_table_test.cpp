@@ -83,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         Reads{{"companion", "result", "-3"}, Companion{Companion::Setting::result, "", {-3}, ""}},
         Reads{{"companion", "invalid", "scale"},
               Companion{Companion::Setting::invalid, "scale", {}, ""}},
-        Reads{{"companion", "fail", "prepare"}, Companion{Companion::Setting::fail, "prepare", {}, ""}},
+        Reads{{"companion", "fail", "prepare"},
+              Companion{Companion::Setting::fail, "prepare", {}, ""}},
         Reads{{"companion", "fail", "send", "5"},
               Companion{Companion::Setting::fail, "send", {5}, ""}},
         // One request only; a valid byte of any value; angles that are no numbers.

@@ -69,8 +69,9 @@ INSTANTIATE_TEST_SUITE_P(
                     false},
         RequestCase{"ViewsOwnResult",
                     "companion result 9 view\n",
-                    {version, scale, view + " from Trevale (Trevale.aip) to \"Hot Door CADtools\" "
-                                            "in a block of 1136 bytes: result 9"},
+                    {version, scale,
+                     view + " from Trevale (Trevale.aip) to \"Hot Door CADtools\" "
+                            "in a block of 1136 bytes: result 9"},
                     {},
                     false},
         RequestCase{"ViewNotPrepared",
@@ -86,21 +87,23 @@ INSTANTIATE_TEST_SUITE_P(
         // A valid view reply counts for nothing when its block cannot be released.
         RequestCase{"ViewNotReleasedAfterAValidReply",
                     "companion fail release view\n",
-                    {version, scale, view + " from Trevale (Trevale.aip) to \"Hot Door CADtools\" "
-                                            "in a block of 1136 bytes: result 0",
+                    {version, scale,
+                     view + " from Trevale (Trevale.aip) to \"Hot Door CADtools\" "
+                            "in a block of 1136 bytes: result 0",
                      "releaseMessage refused"},
                     {},
                     false},
         // The valid byte is any byte but 0, also one with its high bit set.
         RequestCase{"ValidByte128", "companion valid view 128\n", {version, scale, view}, {}, true},
-        RequestCase{"ValidByte255", "companion valid version 255\n", {version, scale, view}, {},
-                    true},
-        RequestCase{"ScaleValidByte0", "companion valid scale 0\n", {version, scale}, {view}, false},
-        RequestCase{"ViewZNotANumber", "companion view nan 145\n", {version, scale, view}, {},
-                    false},
+        RequestCase{
+            "ValidByte255", "companion valid version 255\n", {version, scale, view}, {}, true},
+        RequestCase{
+            "ScaleValidByte0", "companion valid scale 0\n", {version, scale}, {view}, false},
+        RequestCase{
+            "ViewZNotANumber", "companion view nan 145\n", {version, scale, view}, {}, false},
         RequestCase{"ViewXInfinite", "companion view 35 inf\n", {version, scale, view}, {}, false},
-        RequestCase{"ViewZMinusInfinity", "companion view -inf 145\n", {version, scale, view}, {},
-                    false}),
+        RequestCase{
+            "ViewZMinusInfinity", "companion view -inf 145\n", {version, scale, view}, {}, false}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 // Both names present: the plug-in asks for "Hot Door CADtools" first and takes it, whichever was
@@ -124,8 +127,8 @@ TEST(CompanionNames, TheFirstNameAskedWinsWhenBothArePresent) {
         SCOPED_TRACE(c.name);
         const SessionOutcome outcome = runSessionText(querySession(c.setUp));
         ASSERT_EQ(outcome.status, 0) << outcome.text();
-        EXPECT_TRUE(holdsInOrder(outcome, {view + " from Trevale (Trevale.aip) to " + c.askedName,
-                                           c.zAxis}));
+        EXPECT_TRUE(holdsInOrder(
+            outcome, {view + " from Trevale (Trevale.aip) to " + c.askedName, c.zAxis}));
         const std::string notAsked = c.askedName == "\"Hot Door CADtools\""
                                          ? "\"\\tHDICADtools\" in a block"
                                          : "\"Hot Door CADtools\" in a block";
@@ -139,7 +142,9 @@ TEST(CompanionTranscript, ShowsEveryHostCallOfTheQueryInOrder) {
     ASSERT_EQ(outcome.status, 0) << outcome.text();
     EXPECT_TRUE(holdsInOrder(
         outcome,
-        {"tool Orthavel", "cursor 20 set by Trevale (Trevale.aip)", "documents open, asked: 1",
+        {"tool Orthavel",
+         "cursor 20 set by Trevale (Trevale.aip)",
+         "documents open, asked: 1",
          "loaded plug-ins asked: \"Trevale\", \"Hot Door CADtools\"",
          "memory block of 48 bytes lent to Trevale (Trevale.aip)",
          "message block of 48 bytes prepared for \"Hot Door CADtools\" by Trevale (Trevale.aip)",
@@ -147,10 +152,16 @@ TEST(CompanionTranscript, ShowsEveryHostCallOfTheQueryInOrder) {
              " from Trevale (Trevale.aip) to \"Hot Door CADtools\" in a block of 48" + delivered,
          "message block released from \"Hot Door CADtools\" by Trevale (Trevale.aip)",
          "memory block of 48 bytes freed by Trevale (Trevale.aip)",
-         "memory block of 1240 bytes lent", "current layer of document 1, asked: layer group",
-         "message block of 1240 bytes prepared", "/ " + scale, "message block released",
-         "memory block of 1240 bytes freed", "memory block of 1136 bytes lent",
-         "message block of 1136 bytes prepared", "/ " + view, "message block released",
+         "memory block of 1240 bytes lent",
+         "current layer of document 1, asked: layer group",
+         "message block of 1240 bytes prepared",
+         "/ " + scale,
+         "message block released",
+         "memory block of 1240 bytes freed",
+         "memory block of 1136 bytes lent",
+         "message block of 1136 bytes prepared",
+         "/ " + view,
+         "message block released",
          "memory block of 1136 bytes freed"}));
 }
 

@@ -23,8 +23,9 @@ const std::string aboutSession =
     "load\nstart\ndialog \"About Trevale\": click \"OK\"\n"
     "menu \"About Morvane Plugins\" \"Trevale...\"\nquit\n";
 // A PNG file's first bytes, base64-encoded.
-const std::string embeddedPng = "<image x=\"0\" y=\"0\" width=\"300\" height=\"104\" "
-                                "preserveAspectRatio=\"none\" href=\"data:image/png;base64,iVBORw0KGgo";
+const std::string embeddedPng =
+    "<image x=\"0\" y=\"0\" width=\"300\" height=\"104\" "
+    "preserveAspectRatio=\"none\" href=\"data:image/png;base64,iVBORw0KGgo";
 
 TEST(DialogPictures, TheAboutBoxShowsTheLogoEmbeddedFromItsPngFile) {
     TempFolder folder;

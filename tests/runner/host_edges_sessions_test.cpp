@@ -56,12 +56,12 @@ TEST(SharedSubmenus, OfTwoWithTheTitleTheLowerIndexTakesTheItem) {
     const std::string otherAbout =
         "  menu group \"About\" > \"About Morvane Plugins\" of another plug-in";
     EXPECT_TRUE(holdsInOrder(
-        outcome, {"menus:", otherAbout,
-                  "  menu item \"About\" > \"About Morvane Plugins\" > \"Trevale...\" of Trevale",
-                  otherAbout,
-                  "  menu group \"Preferences\" > \"Morvane Plugins\" of another plug-in",
-                  "  menu item \"Preferences\" > \"Morvane Plugins\" > \"Trevale...\" of Trevale",
-                  "  menu group \"Morvane Plugins\" of another plug-in"}));
+        outcome,
+        {"menus:", otherAbout,
+         "  menu item \"About\" > \"About Morvane Plugins\" > \"Trevale...\" of Trevale",
+         otherAbout, "  menu group \"Preferences\" > \"Morvane Plugins\" of another plug-in",
+         "  menu item \"Preferences\" > \"Morvane Plugins\" > \"Trevale...\" of Trevale",
+         "  menu group \"Morvane Plugins\" of another plug-in"}));
     EXPECT_FALSE(outcome.has("menu added: \"Preferences\" > \"Morvane Plugins\" by Trevale"));
 }
 
@@ -84,11 +84,10 @@ TEST(StartUpInTwoSteps, TheAboutItemShowsNothingBeforePostStartUp) {
         "dialog \"About Trevale\": click \"OK\"\n"
         "menu \"About Morvane Plugins\" \"Trevale...\"\nquit\n");
     ASSERT_EQ(outcome.status, 0) << outcome.text();
-    EXPECT_TRUE(holdsInOrder(outcome, {"start-up Trevale", itemAdded,
-                                       "menu \"About Morvane Plugins\" > \"Trevale...\"",
-                                       "post-start-up Trevale",
-                                       "menu \"About Morvane Plugins\" > \"Trevale...\"",
-                                       "dialog \"About Trevale\" from Trevale"}));
+    EXPECT_TRUE(holdsInOrder(
+        outcome, {"start-up Trevale", itemAdded, "menu \"About Morvane Plugins\" > \"Trevale...\"",
+                  "post-start-up Trevale", "menu \"About Morvane Plugins\" > \"Trevale...\"",
+                  "dialog \"About Trevale\" from Trevale"}));
     EXPECT_FALSE(holdsInOrder(outcome, {"menu \"About Morvane Plugins\"",
                                         "dialog \"About Trevale\" from", "post-start-up"}));
 }
@@ -97,8 +96,7 @@ TEST(StartUpInTwoSteps, PostStartUpNeedsAModuleThatStartedUp) {
     for (const char* text : {"load\npost-start-up\n", "load\nstart\npost-start-up\n"}) {
         const SessionOutcome outcome = runSessionText(text);
         EXPECT_NE(outcome.status, 0) << text;
-        EXPECT_NE(outcome.errors.find(
-                      "no module has started up and waits for post-start-up"),
+        EXPECT_NE(outcome.errors.find("no module has started up and waits for post-start-up"),
                   std::string::npos)
             << outcome.errors;
         EXPECT_TRUE(outcome.lines.empty()) << outcome.text();
@@ -111,9 +109,9 @@ TEST(TranscriptShows, EveryCursorChange) {
         "load\nstart\nnew document 400 300\ntool Dunmaro\nmove 10 10\nmove 20 20\n"
         "down 20 20\nup 20 20\ntool Orthavel\nmove 30 30\nquit\n");
     ASSERT_EQ(outcome.status, 0) << outcome.text();
-    EXPECT_TRUE(holdsInOrder(outcome, {"tool Dunmaro", "cursor 20 set by Trevale",
-                                       "cursor 230 set by Trevale", "cursor 140 set by Trevale",
-                                       "cursor 20 set by Trevale", "tool Orthavel"}));
+    EXPECT_TRUE(holdsInOrder(
+        outcome, {"tool Dunmaro", "cursor 20 set by Trevale", "cursor 230 set by Trevale",
+                  "cursor 140 set by Trevale", "cursor 20 set by Trevale", "tool Orthavel"}));
     int changes = 0;
     for (const auto& line : outcome.lines) changes += line.starts_with("cursor ") ? 1 : 0;
     EXPECT_EQ(changes, 4) << outcome.text();  // the second move and the line tool change nothing

@@ -54,11 +54,11 @@ TEST_F(WebSessions, TheNextCheckIsDueDaysAfterTheHostsToday) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.today);
         TempFolder profile;
-        const SessionOutcome outcome = runSessionText(
-            std::string("today ") + c.today + "\nload\nstart\n" +
-                "dialog \"Update Trevale\": type field 1 \"" + c.days + "\"; click \"Not Now\"\n" +
-                "wait\nquit\n",
-            answering("16.30"), profile.path());
+        const SessionOutcome outcome =
+            runSessionText(std::string("today ") + c.today + "\nload\nstart\n" +
+                               "dialog \"Update Trevale\": type field 1 \"" + c.days +
+                               "\"; click \"Not Now\"\n" + "wait\nquit\n",
+                           answering("16.30"), profile.path());
         ASSERT_EQ(outcome.status, 0) << outcome.text();
         EXPECT_NE(stored(profile.path()).find(std::string("\"vCheckDue\":\"") + c.due + "\""),
                   std::string::npos)
@@ -71,12 +71,11 @@ TEST_F(WebSessions, TheNextCheckIsDueDaysAfterTheHostsToday) {
 TEST_F(WebSessions, TodayCarriesOverARestart) {
     for (const char* before : {"2019-12-31", "2020-01-01"}) {
         SCOPED_TRACE(before);
-        const SessionOutcome outcome = runSessionText(
-            std::string("today 2020-01-01\nload\nstart\nwait\n") + "today " + before +
-            "\nweb fail \"Not asked for.\"\nrestart\nquit\n");
+        const SessionOutcome outcome =
+            runSessionText(std::string("today 2020-01-01\nload\nstart\nwait\n") + "today " +
+                           before + "\nweb fail \"Not asked for.\"\nrestart\nquit\n");
         ASSERT_EQ(outcome.status, 0) << outcome.text();
-        EXPECT_EQ(outcome.has("failed unsent: Not asked for."),
-                  std::string(before) == "2020-01-01")
+        EXPECT_EQ(outcome.has("failed unsent: Not asked for."), std::string(before) == "2020-01-01")
             << outcome.text();
     }
 }
@@ -89,10 +88,10 @@ TEST_F(WebSessions, AFailedManualCheckIsShownOnlyWhenOffline) {
          {"The Internet appears to be offline.", "Internet appears to be offline.",
           "Could not resolve host.", "internet appears to be offline."}) {
         SCOPED_TRACE(text);
-        const SessionOutcome outcome = runSessionText(
-            "load\nstart\nwait\nweb fail \"" + text +
-            "\"\ndialog \"About Trevale\": click \"Check for updates\"\n"
-            "menu \"About Morvane Plugins\" \"Trevale...\"\nwait\nquit\n");
+        const SessionOutcome outcome =
+            runSessionText("load\nstart\nwait\nweb fail \"" + text +
+                           "\"\ndialog \"About Trevale\": click \"Check for updates\"\n"
+                           "menu \"About Morvane Plugins\" \"Trevale...\"\nwait\nquit\n");
         ASSERT_EQ(outcome.status, 0) << outcome.text();
         EXPECT_TRUE(outcome.has("failed unsent: " + text)) << outcome.text();
         EXPECT_EQ(outcome.has(alert + text),
@@ -116,9 +115,9 @@ TEST_F(WebSessions, TimePassingWithoutTheLoopDeliversNothing) {
 // Without the tests' authority the server's certificate fails verification: the automatic check
 // ends silently and no dialog shows.
 TEST_F(WebSessions, CertificatesAreVerifiedWithoutTheTrustedAuthority) {
-    const SessionOutcome trusted = runSessionText(
-        "load\nstart\ndialog \"Update Trevale\": click \"Not Now\"\nwait\nquit\n",
-        answering("16.30"));
+    const SessionOutcome trusted =
+        runSessionText("load\nstart\ndialog \"Update Trevale\": click \"Not Now\"\nwait\nquit\n",
+                       answering("16.30"));
     ASSERT_EQ(trusted.status, 0) << trusted.text();
     EXPECT_TRUE(trusted.has("dialog \"Update Trevale\" from")) << trusted.text();
 

@@ -44,9 +44,9 @@ testing::AssertionResult holdsInOrder(const SessionOutcome& outcome,
     for (const auto& part : parts) {
         while (line != outcome.lines.end() && line->find(part) == std::string::npos) ++line;
         if (line == outcome.lines.end()) {
-            return testing::AssertionFailure() << "no line holds \"" << part
-                                               << "\" in its place in:\n"
-                                               << outcome.text();
+            return testing::AssertionFailure()
+                   << "no line holds \"" << part << "\" in its place in:\n"
+                   << outcome.text();
         }
         ++line;
     }

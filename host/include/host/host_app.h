@@ -33,7 +33,7 @@ namespace host {
 struct HostOptions {
     std::filesystem::path profileDir;  // where application preferences are kept
     int majorVersion = 23;
-    WebSettings web = {};  // where web requests go, and whom they trust
+    WebSettings web = {};    // where web requests go, and whom they trust
     std::string today = {};  // "YYYY-MM-DD" the modules are told today is; empty: the system's date
 };
 
