@@ -3,12 +3,10 @@
 #include <charconv>
 #include <limits>
 
+#include "mv/text.h"
+
 namespace mv {
 namespace {
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';

@@ -63,9 +63,7 @@ void Dialogs::userFocus(hostapi::WidgetHandle handle) {
     if (!takesFocus(widget.spec.kind)) {
         throw HostFailure("a label of the dialog \"" + dialog.title + "\" cannot take the focus");
     }
-    // The field the user leaves is told so; what it does then (move the focus back) stands.
-    const hostapi::WidgetHandle left = moveFocus(dialog, handle);
-    if (left != 0 && dialog.events != nullptr) dialog.events->textChanged(left);
+    moveFocus(dialog, handle);
 }
 
 void Dialogs::userClick(hostapi::WidgetHandle handle) {

@@ -168,12 +168,14 @@ TEST_F(DialogTest, WidgetSettingsReachTheHostBeforeAndAfterAdding) {
     EXPECT_FALSE(field.hasFocus());
     button.setEnabled(true);
     button.setType(Button::CancelType);
+    field.setTooltip("Two letters at most");
     script("Look: read; press escape");
     dialog.showModal();
     EXPECT_EQ(transcript()[transcript().size() - 4],
               "  button 1: \"Go\", cancel, enabled, frame 10,10 40x24");
     EXPECT_EQ(transcript()[transcript().size() - 3],
-              "  field 1: \"a\", enabled, frame 10,40 40x22");
+              "  field 1: \"a\", enabled, frame 10,40 40x22, left-justified, tooltip \"Two "
+              "letters at most\"");
 }
 
 TEST_F(DialogTest, TheTabOrderIsTheProgramsOnceItSetsOne) {

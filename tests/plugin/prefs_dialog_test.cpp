@@ -141,15 +141,18 @@ TEST_F(PrefsDialog, ANewFileGetsTheDefaultsAndTheDialogShowsThem) {
     }
     EXPECT_EQ(layout,
               (Strings{
+                  "  dialog \"Trevale Preferences\", 240x144",
                   "  button 1: \"Cancel\", cancel, enabled, frame 148,110 80x24",
                   "  button 2: \"OK\", default, enabled, frame 60,110 80x24",
                   "  label 1: \"X (left) axis angle:\", enabled, frame 16,18 120x14",
-                  "  field 1: \"-30\", enabled, frame 136,16 80x22",
+                  "  field 1: \"-30\", enabled, frame 136,16 80x22, left-justified",
                   "  label 2: \"Z (right) axis angle:\", enabled, frame 16,42 120x14",
-                  "  field 2: \"30\", enabled, frame 136,40 80x22",
-                  "  box 1: \"Use CADtools settings\", state 0, enabled, frame 16,66 208x18",
+                  "  field 2: \"30\", enabled, frame 136,40 80x22, left-justified",
+                  "  box 1: \"Use CADtools settings\", state 0, enabled, frame 16,66 208x18, "
+                  "tooltip \"If you use CADtools, check this to import CADaxonometric settings.\"",
                   "  box 2: \"Automatically concatenate lines\", state 0, enabled, frame "
-                  "16,90 208x18",
+                  "16,90 208x18, tooltip \"To override this setting, press Control before "
+                  "releasing the mouse.\"",
               }));
 
     // The next start-up reads 29.999999999999996 back; the dialog still shows 30.

@@ -107,8 +107,8 @@ class Dialogs final : public hostapi::DialogSuite {
     HostWidget& widgetFor(const char* op, hostapi::WidgetHandle handle);
     const HostWidget& widgetFor(const char* op, hostapi::WidgetHandle handle) const;
     HostDialog& showingDialogOf(const HostWidget& widget);
-    // Moves the focus; the field that loses it is returned when the move is the user's.
-    hostapi::WidgetHandle moveFocus(HostDialog& dialog, hostapi::WidgetHandle to);
+    // Moves the focus (0: to no widget); a field that loses it while its dialog shows is told so.
+    void moveFocus(HostDialog& dialog, hostapi::WidgetHandle to);
     void editField(HostDialog& dialog, HostWidget& field, DialogKey key, const std::string& typed);
     std::vector<hostapi::WidgetHandle> tabStops(const HostDialog& dialog) const;
     void writePicture(const HostDialog& dialog);
