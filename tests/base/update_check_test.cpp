@@ -236,11 +236,16 @@ TEST_F(UpdateTest, AFailedRequestIsNoAnswerAndOnlyAnOfflineHostIsReported) {
         }
         waitForAnswer();
         EXPECT_EQ(lines(updateDialogShown), 0);
-        EXPECT_EQ(lines("Unable to establish internet connection to check for Trevale plugin "
-                        "update: The server answered 503 Internet appears to be offline.."),
-                  test.reported ? 1 : 0)
-            << transcript();
-        EXPECT_EQ(alerts().size(), (test.manual ? 0u : 1u) + (test.reported ? 1u : 0u));
+        // The server's reason phrase ends the message; it already has its full stop.
+        std::vector<std::string> expected;
+        if (!test.manual)
+            expected.push_back("Welcome to Trevale! \\nPlugin successfully installed.");
+        if (test.reported) {
+            expected.push_back(
+                "Unable to establish internet connection to check for Trevale plugin update: The "
+                "server answered 503 Internet appears to be offline.");
+        }
+        EXPECT_EQ(alerts(), expected) << transcript();
         app().shutDown();
     }
 }
