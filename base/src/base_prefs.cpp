@@ -123,7 +123,7 @@ bool mvBasePrefs::postStartupHook(bool) {
 
 void mvBasePrefs::showWelcome() {
     hdi::core::showMessage(std::string("Welcome to ") + productName +
-                            "! \nPlugin successfully installed.");
+                           "! \nPlugin successfully installed.");
 }
 
 void mvBasePrefs::addMakerMenu(std::string name) {

@@ -92,7 +92,8 @@ void mvBasePrefs::onUpdateResponse() {
     // An answer that begins with no number counts as version 0: nothing newer.
     const double version = leadingDecimal(body).value_or(0);
     if (version > productVersionNumber) {
-        updateLabel.setText("An update to version " + body + " for " + product + " plugin is available.");
+        updateLabel.setText("An update to version " + body + " for " + product +
+                            " plugin is available.");
     } else if (manualCheck) {
         updateLabel.setText(upToDate);
     } else {
@@ -205,7 +206,7 @@ void mvBasePrefs::onFrequencyCommitted() {
 }
 
 void mvBasePrefs::readDayCount() {
-    const std::optional<double> days = leadingDecimal(frequencyField.text());
+    const std::optional<double> days = leadingSignedDecimal(frequencyField.text());
     if (!days) {
         checkFrequency = recommendedDays;
         return;

@@ -106,6 +106,28 @@ void Dialogs::userType(hostapi::DialogHandle handle, const std::string& text) {
     }
 }
 
+void Dialogs::userPaste(hostapi::DialogHandle handle, const std::string& text) {
+    HostDialog& dialog = dialogs_.at(handle);
+    const auto found = widgets_.find(dialog.focus);
+    if (found == widgets_.end() || found->second.spec.kind != hostapi::WidgetKind::textField) {
+        throw HostFailure("no text field of the dialog \"" + dialog.title +
+                          "\" has the focus to paste " + inQuotes(text) + " into");
+    }
+    HostWidget& field = found->second;
+    const std::string before = field.spec.text;
+    if (field.allSelected) {
+        field.spec.text.clear();
+        field.caret = 0;
+        field.allSelected = false;
+    }
+    field.caret = std::min(field.caret, field.spec.text.size());
+    field.spec.text.insert(field.caret, text);
+    field.caret += text.size();
+    if ((!text.empty() || field.spec.text != before) && dialog.events != nullptr) {
+        dialog.events->textChanging(field.handle, {});
+    }
+}
+
 // Types a character (typed not empty) or applies Backspace or Delete (key), then tells the module
 // of a change. A whole selected text goes first, as the key replaces it.
 void Dialogs::editField(HostDialog& dialog, HostWidget& field, DialogKey key,

@@ -164,6 +164,10 @@ void UiAgent::runDialog(Dialogs& dialogs, hostapi::DialogHandle handle, const st
                 if (widget != 0) dialogs.userFocus(widget);
                 dialogs.userType(handle, action.text);
                 break;
+            case DialogAction::Type::paste:
+                if (widget != 0) dialogs.userFocus(widget);
+                dialogs.userPaste(handle, action.text);
+                break;
             case DialogAction::Type::press:
                 if (widget != 0) dialogs.userFocus(widget);
                 for (const DialogKey key : action.keys) {

@@ -72,6 +72,9 @@ class Dialogs final : public hostapi::DialogSuite {
     void userClick(hostapi::WidgetHandle widget);
     void userFocus(hostapi::WidgetHandle widget);
     void userType(hostapi::DialogHandle dialog, const std::string& text);
+    // Pastes the text into the focused field at once (over its whole text when that is
+    // selected): one change, reported with no character typed.
+    void userPaste(hostapi::DialogHandle dialog, const std::string& text);
     void userKey(hostapi::DialogHandle dialog, DialogKey key);
 
     // --- hostapi::DialogSuite -------------------------------------------------------------------
