@@ -80,6 +80,15 @@ void Dialogs::forgetModule(hostapi::PluginRef plugin) {
     }
 }
 
+std::vector<std::string> Dialogs::windowsOf(hostapi::PluginRef plugin) const {
+    std::vector<std::string> titles;
+    // Handles grow with every dialog made: the map's order is the order of making.
+    for (const auto& [handle, dialog] : dialogs_) {
+        if (dialog.plugin == plugin) titles.push_back(dialog.title);
+    }
+    return titles;
+}
+
 hostapi::DialogHandle Dialogs::createDialog(hostapi::PluginRef plugin, const std::string& title,
                                             double width, double height) {
     if (!(width >= 0 && height >= 0)) {

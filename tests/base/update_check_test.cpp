@@ -67,6 +67,43 @@ TEST_F(UpdateTest, TheAnswerIsShownAsReceivedTrailingLineBreakIncluded) {
     EXPECT_EQ(lines("box 1: \"Check for updates every\", state 1"), 1) << transcript();
 }
 
+TEST_F(UpdateTest, TheDialogShowsItsWidgetsWhereTheyBelong) {
+    startNotDue("body=17");
+    checkManually();
+    script("\"Update Trevale\": read; press escape");
+    waitForAnswer();
+    const std::vector<std::string> expected = {
+        "  dialog \"Update Trevale\", 320x150",
+        "  label 1: \"An update to version 17 for Trevale plugin is available.\", enabled, frame "
+        "20,20 270x36, bold",
+        "  box 1: \"Check for updates every\", state 1, enabled, frame 20,76 165x18",
+        "  field 1: \"7\", enabled, focused, frame 184,74 40x22, centred",
+        "  label 2: \"days\", enabled, frame 228,76 36x14",
+        "  button 1: \"Not Now\", cancel, enabled, frame 20,108 135x24",
+        "  button 2: \"Get Update\", default, enabled, frame 165,108 135x24",
+    };
+    std::vector<std::string> shown;
+    for (const auto& line : app().transcript()) {
+        if (line.rfind("  ", 0) == 0) shown.push_back(line);
+    }
+    EXPECT_EQ(shown, expected);
+}
+
+// With automatic checks off the day field is greyed beside the cleared box from the first
+// showing on, and nothing has the focus.
+TEST_F(UpdateTest, WithAutomaticChecksOffTheDayFieldIsGreyedAtTheFirstShowing) {
+    makeHost("body=17");
+    writeFile("{\"Prefs\": {\"vCheckDue\": \"2999-12-31\", \"autoVCheck\": false}}");
+    host_->load();
+    app().startUp();
+    checkManually();
+    script("\"Update Trevale\": read box 1; read field 1; press escape");
+    waitForAnswer();
+    EXPECT_EQ(lines("  box 1: \"Check for updates every\", state 0, enabled, frame"), 1)
+        << transcript();
+    EXPECT_EQ(lines("  field 1: \"7\", disabled, frame"), 1) << transcript();
+}
+
 TEST_F(UpdateTest, AnAnswerShorterThanTwoBytesFailsAManualCheckOnlyAndMovesNothing) {
     for (const std::string body : {"", "9"}) {
         for (const bool manual : {false, true}) {
@@ -122,11 +159,32 @@ TEST_F(UpdateTest, TheDayCountIsReadWhenAButtonIsPressedAndClampedTo1To90) {
         bool warns;
     };
     const std::vector<Case> cases = {
-        {"type field 1 \"7\"", 7, false},   {"type field 1 \"8\"", 8, true},
-        {"type field 1 \"120\"", 90, true}, {"type field 1 \"0\"", 1, false},
-        {"press field 1 delete", 7, false}, {"type field 1 \"90\"", 90, true},
-        {"type field 1 \"1\"", 1, false},   {"type field 1 \"99999999999\"", 90, true},
+        {"type field 1 \"7\"", 7, false},
+        {"type field 1 \"8\"", 8, true},
+        {"type field 1 \"120\"", 90, true},
+        {"type field 1 \"0\"", 1, false},
+        {"press field 1 delete", 7, false},
+        {"type field 1 \"90\"", 90, true},
+        {"type field 1 \"1\"", 1, false},
+        {"type field 1 \"99999999999\"", 90, true},
         {"type field 1 \"2\"", 2, false},
+        // A negative count that reached the field (a paste after a typed digit) is the fewest.
+        {"type field 1 \"3\"; focus \"Not Now\"; paste field 1 \"-5\"", 1, false},
+        {"type field 1 \"3\"; focus \"Not Now\"; paste field 1 \"+8\"", 8, true},
+        // Before any key only a paste of digits is kept.
+        {"paste field 1 \"12\"", 12, true},
+        {"paste field 1 \"3x\"", 7, false},
+        {"paste field 1 \"-5\"", 7, false},
+        // DEL and the lead byte of U+F000 .. U+FFFF are taken as edits; a letter is not.
+        {"type field 1 \"1\x7f"
+         "2\"",
+         1, false},
+        {"type field 1 \"1\uF700"
+         "2\"",
+         1, false},
+        {"type field 1 \"1\x7e"
+         "2\"",
+         12, true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.typing);
@@ -139,6 +197,24 @@ TEST_F(UpdateTest, TheDayCountIsReadWhenAButtonIsPressedAndClampedTo1To90) {
         EXPECT_EQ(settings.frequency, test.stored);
         EXPECT_EQ(settings.dueDate, dayFromToday(test.stored));
         EXPECT_TRUE(settings.autoCheck);
+        app().shutDown();
+    }
+}
+
+// Enter and Escape end the dialog without running either button: the field is not read, and
+// the next check is scheduled from the count that held.
+TEST_F(UpdateTest, EnterAndEscapeEndTheDialogWithoutReadingTheField) {
+    for (const char* key : {"enter", "escape"}) {
+        SCOPED_TRACE(key);
+        startNotDue("body=17");
+        checkManually();
+        script(std::string("\"Update Trevale\": type field 1 \"30\"; press ") + key);
+        waitForAnswer();
+        EXPECT_EQ(lines("dialog \"Update Trevale\" ended"), 1) << transcript();
+        EXPECT_EQ(lines(recommendationAlert), 0);
+        EXPECT_EQ(lines("browser opens"), 0);
+        EXPECT_EQ(stored().frequency, 7);
+        EXPECT_EQ(stored().dueDate, dayFromToday(7));
         app().shutDown();
     }
 }

@@ -57,6 +57,8 @@ class Dialogs final : public hostapi::DialogSuite {
     void setPictureFolder(std::filesystem::path folder) { pictureFolder_ = std::move(folder); }
     // Forgets a module's dialogs when it is unloaded: its windows go with it.
     void forgetModule(hostapi::PluginRef plugin);
+    // The titles of the module's dialog windows that still exist, oldest first.
+    std::vector<std::string> windowsOf(hostapi::PluginRef plugin) const;
 
     const HostDialog& dialog(hostapi::DialogHandle handle) const;
     const HostWidget& widget(hostapi::WidgetHandle handle) const;
