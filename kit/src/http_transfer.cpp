@@ -115,8 +115,7 @@ TransferOutcome HttpTransfer::finish(int curlCode) {
         // A proxy's or server's error page is no answer to the request.
         const std::string status = statusOf(statusLine_, code);
         // A reason phrase that ends a sentence of its own gets no second full stop.
-        outcome.errorText =
-            "The server answered " + status + (status.ends_with('.') ? "" : ".");
+        outcome.errorText = "The server answered " + status + (status.ends_with('.') ? "" : ".");
         return outcome;
     }
     outcome.answered = true;
