@@ -35,11 +35,22 @@ TEST_F(UpdateTest, OnlyANumberAboveThisVersionAtTheStartOfTheAnswerIsNewer) {
         bool newer;
     };
     const std::vector<Case> cases = {
-        {"16.21", false}, {"16.22", true},     {"16.3", true},
-        {"17", true},     {"16.2.1", false},   {" \t16.3x", true},
-        {"inf", false},   {"nan", false},      {"1e5", false},
-        {"0x17", false},  {"+17", false},      {"<html>17", false},
-        {".17e3", false}, {"16.210001", true}, {std::string(400, '9'), true},
+        {"16.21", false},
+        {"16.22", true},
+        {"16.3", true},
+        {"17", true},
+        {"16.2.1", false},
+        {" \t16.3x", true},
+        {"inf", false},
+        {"nan", false},
+        {"1e5", false},
+        {"0x17", false},
+        {"+17", false},
+        {"<html>17", false},
+        {".17e3", false},
+        {"16.210001", true},
+        {std::string(400, '9'), true},
+        {"0." + std::string(400, '0') + "1", false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.body);
