@@ -19,8 +19,8 @@
 namespace {
 
 // Commands the target leaves out. `wait` turns the host's loop for up to 40 seconds until the web
-// answers and `sleep` lets up to a minute pass, which a fuzzer cannot afford; `load copy` loads a second module file, and the linked-in
-// plug-in has only one set of static objects.
+// answers and `sleep` lets up to a minute pass, which a fuzzer cannot afford; `load copy` loads a
+// second module file, and the linked-in plug-in has only one set of static objects.
 bool skipped(const runner::Command& command) {
     return std::visit(
         [](const auto& c) {
