@@ -1,8 +1,5 @@
 #include "pref_file_text.h"
 
-#include <fstream>
-#include <iterator>
-
 namespace hdi::core::internal {
 
 std::string prefsTextFromBytes(std::string_view bytes) {
@@ -29,13 +26,6 @@ std::string bytesFromPrefsText(std::string_view text) {
         bytes += c;
     }
     return bytes;
-}
-
-std::string readPrefsFileText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return prefsTextFromBytes(bytes);
 }
 
 }  // namespace hdi::core::internal

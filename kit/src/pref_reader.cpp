@@ -52,8 +52,8 @@ double readReal(std::string_view token) {
     return value;
 }
 
-// A number without a point: a 64-bit integer when it fits one. One that does not fit (beyond
-// the 64-bit range, or a negative zero) is read as a double, so that it reads back as written.
+// A number without a point: a 64-bit integer when it fits one ("-0" is the integer 0). One beyond
+// the 64-bit range is read as a double, so that a whole number the writer wrote reads back.
 PrefNodePtr readNumber(std::string_view token) {
     if (token.find('.') != std::string_view::npos) return PrefNode::makeReal(readReal(token));
     const bool negative = token.front() == '-';
@@ -73,7 +73,7 @@ PrefNodePtr readNumber(std::string_view token) {
     if (fits && magnitude == limit && negative) {
         return PrefNode::makeInteger(std::numeric_limits<std::int64_t>::min());
     }
-    if (!fits || magnitude == limit || (negative && magnitude == 0)) {
+    if (!fits || magnitude == limit) {
         return PrefNode::makeReal(readReal(token));
     }
     const auto value = static_cast<std::int64_t>(magnitude);

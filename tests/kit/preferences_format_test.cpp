@@ -166,8 +166,13 @@ TEST(PreferencesFormat, StoredValuesReadBackAsWritten) {
     again.integerPref("largest", 0, n);  // written as the double 2^63
     EXPECT_EQ(n.doubleValue(), 9223372036854775808.0);
     EXPECT_EQ(n.intValue(), std::numeric_limits<std::int64_t>::max());
+    // Negative zero is written "-0", which has no point: it reads as the integer 0 and is written
+    // back "0".
+    EXPECT_NE(file.bytes().find("\"negativeZero\":-0,"), std::string::npos);
     again.numberPref("negativeZero", 1, n);
-    EXPECT_TRUE(n.doubleValue() == 0 && std::signbit(n.doubleValue()));
+    EXPECT_TRUE(n.doubleValue() == 0 && !std::signbit(n.doubleValue()));
+    ASSERT_TRUE(again.save(file.path()));
+    EXPECT_NE(file.bytes().find("\"negativeZero\":0,"), std::string::npos);
     again.stringPref("backslash", "", s);
     EXPECT_EQ(s.value(), "C:\\path\\n \\x");  // backslashes are no escapes
 }
