@@ -70,7 +70,8 @@ TEST(PreferencesUnreadable, WhatCannotBeReadGivesTheDefaultsAndIsNeverSavedOver)
          }},
         {"a valid document one byte over the limit",
          [](const fs::path& at) {
-             std::ofstream(at, std::ios::binary) << documentOfSize(Preferences::maximumFileSize + 1);
+             std::ofstream(at, std::ios::binary)
+                 << documentOfSize(Preferences::maximumFileSize + 1);
          }},
     };
     for (const auto& tested : cases) {
