@@ -1,12 +1,14 @@
 #include "atomicfile/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstring>
-#include <random>
 #include <stdexcept>
 
 #include "atomicfile/descriptor.h"
@@ -38,6 +40,27 @@ bool writeAll(int fd, const std::string& contents) {
     return true;
 }
 
+// Six letters or digits that another writer is unlikely to pick at the same moment; O_EXCL sees
+// to it that a name taken is never used twice.
+std::string randomLetters() {
+    static constexpr char letters[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::uint64_t bits = 0;
+    if (::getrandom(&bits, sizeof bits, GRND_NONBLOCK) != sizeof bits) {
+        // No randomness to be had yet: the clock and the process tell writers apart well enough.
+        bits = static_cast<std::uint64_t>(
+                   std::chrono::steady_clock::now().time_since_epoch().count()) *
+                   0x9E3779B97F4A7C15u ^
+               static_cast<std::uint64_t>(::getpid());
+    }
+    std::string name(6, ' ');
+    for (char& c : name) {
+        c = letters[bits % (sizeof letters - 1)];
+        bits /= sizeof letters - 1;
+    }
+    return name;
+}
+
 // A temporary file beside the file, made only by this call. It is created with the mode the file
 // will have: the old file's, set with fchmod (the process's umask may have narrowed it), or for a
 // new file that of any new file, which the umask narrows in the open itself. The umask is never
@@ -49,15 +72,9 @@ int createTemporary(const std::filesystem::path& file, const std::filesystem::pa
     const bool replacing = ::stat(file.c_str(), &old) == 0;
     // The new file is readable by no one else before it has the old file's mode.
     const mode_t createMode = replacing ? 0600 : 0666;
-    static constexpr char letters[] =
-        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-    std::random_device random;
-    std::uniform_int_distribution<std::size_t> pick(0, sizeof letters - 2);
     const std::string prefix = "." + file.filename().string() + ".";
     for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string name = prefix;
-        for (int i = 0; i < 6; ++i) name += letters[pick(random)];
-        temporary = folder / name;
+        temporary = folder / (prefix + randomLetters());
         const int fd =
             ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
         if (fd < 0) {

@@ -145,12 +145,17 @@ class Reader {
             if (end == begin || text_[end - 1] != '\\') break;
             ++end;
         }
+        // The bytes between, each backslash-quote pair as a quote, copied a run at a time.
+        const std::string_view inside = text_.substr(begin, end - begin);
         std::string text;
-        text.reserve(end - begin);
-        for (std::size_t i = begin; i < end; ++i) {
-            if (text_[i] == '\\' && i + 1 < end && text_[i + 1] == '"') ++i;
-            text += text_[i];
+        text.reserve(inside.size());
+        std::size_t from = 0;
+        for (std::size_t pair = inside.find("\\\""); pair != std::string_view::npos;
+             pair = inside.find("\\\"", from)) {
+            text.append(inside, from, pair - from);
+            from = pair + 1;  // the quote starts the next run
         }
+        text.append(inside, from);
         at_ = end + 1;
         return text;
     }
@@ -188,7 +193,10 @@ class Reader {
             return;
         }
         if (!around.key) return;
-        around.node->members.try_emplace(std::move(*around.key), value);  // the first one stays
+        // The first one stays. Keys come in ascending order in a file this program wrote, so each
+        // is tried at the end first.
+        auto& members = around.node->members;
+        members.try_emplace(members.end(), std::move(*around.key), value);
         around.key.reset();
         around.colon = false;
     }
@@ -197,6 +205,10 @@ class Reader {
     // when it makes the text unreadable.
     bool step() {
         const char c = text_[at_];
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            skipBlanks();  // the indentation and line breaks between tokens, in one go
+            return true;
+        }
         if (c == '{' || c == '[') {
             if (open_.size() == deepestNesting) return false;
             auto node = c == '{' ? PrefNode::makeObject() : PrefNode::makeArray();

@@ -72,6 +72,8 @@ bool Preferences::load(const std::string& path) {
     if (path.empty()) return false;
     const std::filesystem::path file = internal::nativePath(path);
     const atomicfile::SmallFile stored = atomicfile::readSmallFile(file, maximumFileSize);
+    // The old document goes first, so that the new one is built in the memory it frees.
+    root_.reset();
     root_ = documentOf(stored.bytes ? internal::prefsTextFromBytes(*stored.bytes) : std::string());
     leftAsItIs_.reset();
     if (stored.unreadable()) {
@@ -104,8 +106,7 @@ bool Preferences::save(const std::string& path) {
         }
     }
     try {
-        atomicfile::replaceFileAtomically(
-            file, internal::bytesFromPrefsText(internal::writePrefsText(*root_)), seam_);
+        atomicfile::replaceFileAtomically(file, internal::writePrefsBytes(*root_), seam_);
     } catch (const atomicfile::FolderNotFlushed&) {
         // Every byte is in the new file and it has replaced the old one: the save is done, even
         // though a crash of the machine before the folder reaches the disk may undo it.

@@ -7,6 +7,8 @@
 #include "hdi/core/angle.h"
 #include "hdi/core/preferences.h"
 #include "kit/prefs_file_fixture.h"
+#include "pref_file_text.h"
+#include "pref_reader.h"
 #include "pref_writer.h"
 
 namespace hdi::core {
@@ -193,6 +195,18 @@ TEST(PreferencesFormat, LineEndingsOfEveryKindReadAlike) {
         EXPECT_EQ(k.value(), "v");
         EXPECT_EQ(n.intValue(), 2);
     }
+}
+
+// The bytes a save stores are the writer's text with every line feed turned into CR LF, line
+// feeds inside keys and strings included.
+TEST(PreferencesFormat, TheStoredBytesAreTheTextWithEveryLineFeedStored) {
+    // A key and a string holding line feeds, an escaped quote, and containers of every kind.
+    const auto root = internal::readPrefsText(
+        "{\"Prefs\":{\"a\nb\":\"one\ntwo\\\"\n\",\"list\":[1,{},[],\"x\"],\"n\":null}}");
+    ASSERT_TRUE(root);
+    const std::string text = internal::writePrefsText(*root);
+    ASSERT_NE(text.find('\n'), std::string::npos);
+    EXPECT_EQ(internal::writePrefsBytes(*root), internal::bytesFromPrefsText(text));
 }
 
 }  // namespace
