@@ -20,12 +20,12 @@ constexpr Style fileStyle{"\r\r\n", true};
 // same treatment: a key holding a quote would otherwise end early and spoil the whole file.
 void appendQuoted(std::string& out, const std::string& text, const Style& style) {
     out += '"';
-    const char* const special = style.storesLineFeeds ? "\"\n" : "\"";
     std::size_t from = 0;
-    for (std::size_t at = text.find_first_of(special); at != std::string::npos;
-         at = text.find_first_of(special, from)) {
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c != '"' && (c != '\n' || !style.storesLineFeeds)) continue;
         out.append(text, from, at - from);
-        out += text[at] == '"' ? "\\\"" : "\r\n";
+        out += c == '"' ? "\\\"" : "\r\n";
         from = at + 1;
     }
     out.append(text, from);

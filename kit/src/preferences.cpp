@@ -72,9 +72,11 @@ bool Preferences::load(const std::string& path) {
     if (path.empty()) return false;
     const std::filesystem::path file = internal::nativePath(path);
     const atomicfile::SmallFile stored = atomicfile::readSmallFile(file, maximumFileSize);
-    // The old document goes first, so that the new one is built in the memory it frees.
+    const std::string text = stored.bytes ? internal::prefsTextFromBytes(*stored.bytes) : "";
+    // The old document goes once the text is in hand, so that the new one is built in the small
+    // blocks of memory it frees.
     root_.reset();
-    root_ = documentOf(stored.bytes ? internal::prefsTextFromBytes(*stored.bytes) : std::string());
+    root_ = documentOf(text);
     leftAsItIs_.reset();
     if (stored.unreadable()) {
         // Whatever is there was never read: replacing it would lose the user's values.
