@@ -1,18 +1,21 @@
 // Time to load and save the preferences file, beside a plain read and atomic write of the same
-// bytes in the same run; the ratio of the two is printed at the end. Both include the flush to
-// disk; the files lie in /dev/shm when there is one, so that the flush costs next to nothing and
-// the times show the reading and writing of the document itself.
+// bytes in the same run (the same bounded read and the same replace the preferences use, without
+// the document between them); the ratio of the two medians is printed at the end. Both include
+// the flush to disk; the files lie in /dev/shm when there is one, so that the flush costs next to
+// nothing and the times show the reading and writing of the document itself. Each is repeated
+// and the median taken, so that a busy machine does not decide the ratio.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "atomicfile/atomic_file.h"
+#include "atomicfile/small_file.h"
 #include "hdi/core/preferences.h"
 
 namespace {
@@ -96,53 +99,79 @@ void LoadAndSave(benchmark::State& state, const std::string& bytes) {
 void PlainReadAndWrite(benchmark::State& state, const std::string& bytes) {
     const std::string path = fileWith("Plain", bytes);
     for (auto _ : state) {
-        std::ifstream in(path, std::ios::binary);
-        const std::string read{std::istreambuf_iterator<char>(in),
-                               std::istreambuf_iterator<char>()};
-        in.close();
-        atomicfile::replaceFileAtomically(path, read);
+        const atomicfile::SmallFile read =
+            atomicfile::readSmallFile(path, hdi::core::Preferences::maximumFileSize);
+        atomicfile::replaceFileAtomically(path, *read.bytes);
     }
 }
 
-BENCHMARK_CAPTURE(LoadAndSave, example, exampleBytes())->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(PlainReadAndWrite, example, exampleBytes())->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(LoadAndSave, twoHundredKeys, twoHundredKeysBytes())
-    ->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(PlainReadAndWrite, twoHundredKeys, twoHundredKeysBytes())
-    ->Unit(benchmark::kMicrosecond);
+constexpr int repetitions = 15;
 
-// Keeps every run's time per iteration to print the ratios after the table.
+BENCHMARK_CAPTURE(LoadAndSave, example, exampleBytes())
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(repetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(PlainReadAndWrite, example, exampleBytes())
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(repetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(LoadAndSave, twoHundredKeys, twoHundredKeysBytes())
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(repetitions)
+    ->ReportAggregatesOnly(true);
+BENCHMARK_CAPTURE(PlainReadAndWrite, twoHundredKeys, twoHundredKeysBytes())
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(repetitions)
+    ->ReportAggregatesOnly(true);
+
+// Keeps the median time per iteration of every benchmark to print the ratios after the table.
 class RatioReporter : public benchmark::ConsoleReporter {
   public:
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& run : runs) {
-            if (run.run_type == Run::RT_Iteration && run.iterations > 0) {
-                seconds_[run.benchmark_name()] =
-                    run.real_accumulated_time / static_cast<double>(run.iterations);
+            // An aggregate's iterations are the repetitions it sums up.
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median") {
+                const double count = static_cast<double>(run.iterations);
+                times_[run.run_name.function_name] = {run.real_accumulated_time / count,
+                                                      run.cpu_accumulated_time / count};
             }
         }
         ConsoleReporter::ReportRuns(runs);
     }
 
+    // The ratio of the wall-clock times, and of the processor times, which a busy machine
+    // disturbs less.
     void printRatios() const {
         for (const char* document : {"example", "twoHundredKeys"}) {
-            const auto ours = seconds_.find(std::string("LoadAndSave/") + document);
-            const auto plain = seconds_.find(std::string("PlainReadAndWrite/") + document);
-            if (ours == seconds_.end() || plain == seconds_.end()) continue;
-            std::printf("%s: load + save %.1f us, plain read + write %.1f us, ratio %.2f\n",
-                        document, ours->second * 1e6, plain->second * 1e6,
-                        ours->second / plain->second);
+            const auto ours = times_.find(std::string("LoadAndSave/") + document);
+            const auto plain = times_.find(std::string("PlainReadAndWrite/") + document);
+            if (ours == times_.end() || plain == times_.end()) continue;
+            std::printf(
+                "%s: load + save %.1f us, plain read + write %.1f us (medians), ratio %.2f; "
+                "processor time %.1f us to %.1f us, ratio %.2f\n",
+                document, ours->second.real * 1e6, plain->second.real * 1e6,
+                ours->second.real / plain->second.real, ours->second.cpu * 1e6,
+                plain->second.cpu * 1e6, ours->second.cpu / plain->second.cpu);
         }
     }
 
   private:
-    std::map<std::string, double> seconds_;
+    struct Seconds {
+        double real, cpu;
+    };
+    std::map<std::string, Seconds> times_;
 };
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    benchmark::Initialize(&argc, argv);
+    // The repetitions of the four benchmarks are run in a shuffled order, so that a change in the
+    // machine's load strikes the load and save and the plain copy alike.
+    std::vector<char*> arguments(argv, argv + argc);
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    arguments.insert(arguments.begin() + 1, interleave.data());
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();

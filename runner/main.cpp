@@ -1,6 +1,7 @@
 // trevale-host: loads the plug-in module into the stand-in host, replays a session and prints the
 // transcript; optionally writes the drawing as SVG and as an exact text dump. A session that fails
 // names the file and line, exits non-zero and writes nothing.
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -84,6 +85,9 @@ bool parseArguments(int argc, char** argv, Arguments& arguments) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A write past the process's file-size limit fails with EFBIG, as any failed write, rather
+    // than kill the host: the writer then removes its temporary file and keeps the old one.
+    std::signal(SIGXFSZ, SIG_IGN);
     Arguments arguments;
     if (!parseArguments(argc, argv, arguments)) {
         std::cerr << usage;

@@ -1,10 +1,13 @@
 #include "atomicfile/atomic_file.h"
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 
@@ -37,14 +40,58 @@ bool writeAll(int fd, const std::string& contents) {
     return true;
 }
 
-// A temporary file is made readable only by its owner; the file it becomes keeps the old file's
-// permissions, or gets those of any new file.
-mode_t permissionsFor(const std::filesystem::path& file) {
+// Six letters or digits that another writer is unlikely to pick at the same moment; O_EXCL sees
+// to it that a name taken is never used twice.
+std::string randomLetters() {
+    static constexpr char letters[] =
+        "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    std::uint64_t bits = 0;
+    if (::getrandom(&bits, sizeof bits, GRND_NONBLOCK) != sizeof bits) {
+        // No randomness to be had yet: the clock and the process tell writers apart well enough.
+        bits = static_cast<std::uint64_t>(
+                   std::chrono::steady_clock::now().time_since_epoch().count()) *
+                   0x9E3779B97F4A7C15u ^
+               static_cast<std::uint64_t>(::getpid());
+    }
+    std::string name(6, ' ');
+    for (char& c : name) {
+        c = letters[bits % (sizeof letters - 1)];
+        bits /= sizeof letters - 1;
+    }
+    return name;
+}
+
+// A temporary file beside the file, made only by this call. It is created with the mode the file
+// will have: the old file's, set with fchmod (the process's umask may have narrowed it), or for a
+// new file that of any new file, which the umask narrows in the open itself. The umask is never
+// set: it belongs to the whole process, and other threads may be making files meanwhile.
+// The result is -1, with errno set, when no file could be made.
+int createTemporary(const std::filesystem::path& file, const std::filesystem::path& folder,
+                    std::filesystem::path& temporary) {
     struct stat old {};
-    if (::stat(file.c_str(), &old) == 0) return old.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
+    const bool replacing = ::stat(file.c_str(), &old) == 0;
+    // The new file is readable by no one else before it has the old file's mode.
+    const mode_t createMode = replacing ? 0600 : 0666;
+    const std::string prefix = "." + file.filename().string() + ".";
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = folder / (prefix + randomLetters());
+        const int fd =
+            ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, createMode);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return -1;
+        }
+        if (replacing && ::fchmod(fd, old.st_mode & 07777) != 0) {
+            const int error = errno;
+            ::close(fd);
+            ::unlink(temporary.c_str());
+            errno = error;
+            return -1;
+        }
+        return fd;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 }  // namespace
@@ -53,16 +100,14 @@ void replaceFileAtomically(const std::filesystem::path& file, const std::string&
                            FileSystemSeam* seam) {
     const std::filesystem::path folder =
         file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-    std::string pattern = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
 
     if (!allowed(seam, FileStep::create)) fail(file, "create");
-    const int fd = ::mkstemp(pattern.data());
+    std::filesystem::path temporary;
+    const int fd = createTemporary(file, folder, temporary);
     if (fd < 0) fail(file, "create");
-    const std::filesystem::path temporary = pattern;
     bool renamed = false;
     try {
         Descriptor descriptor(fd);
-        if (::fchmod(fd, permissionsFor(file)) != 0) fail(file, "create");
         if (!allowed(seam, FileStep::write) || !writeAll(fd, contents)) fail(file, "write");
         if (!allowed(seam, FileStep::flush) || ::fsync(fd) != 0) fail(file, "flush");
         if (!allowed(seam, FileStep::rename) || ::rename(temporary.c_str(), file.c_str()) != 0) {

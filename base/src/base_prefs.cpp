@@ -52,6 +52,7 @@ void mvBasePrefs::setDefaults() {
     checkFrequency = static_cast<std::int32_t>(defaultFrequency);
     dueDate = today();
     checkIsDue = hdi::core::Date::today() >= hdi::core::Date(dueDate);
+    manualCheck = false;
 }
 
 void mvBasePrefs::initialize() {

@@ -1,16 +1,10 @@
 #include "host/app_preferences_store.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <charconv>
-#include <cstring>
 #include <sstream>
 #include <stdexcept>
 
-#include "atomicfile/descriptor.h"
+#include "atomicfile/small_file.h"
 
 namespace host {
 namespace {
@@ -19,75 +13,22 @@ bool storable(const std::string& text) {
     return text.find_first_of("\t\r\n") == std::string::npos;
 }
 
-using atomicfile::Descriptor;
-
-struct FileText {
-    bool missing = false;
-    std::optional<std::string> text;  // nullopt when the file is there but could not be read
-    std::string why;                  // why it could not
-};
-
-// Opened without blocking, so a FIFO in the file's place cannot hang the host, and read only
-// when it is a regular file of a sensible size.
-FileText readWhole(const std::filesystem::path& file, std::uintmax_t limit) {
-    FileText result;
-    const Descriptor in(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (in.get() < 0) {
-        // No file there, or no folder to hold one: nothing stored yet.
-        if (errno == ENOENT || errno == ENOTDIR) {
-            result.missing = true;
-        } else {
-            result.why = std::strerror(errno);
-        }
-        return result;
-    }
-    struct stat status {};
-    if (::fstat(in.get(), &status) != 0) {
-        result.why = std::strerror(errno);
-        return result;
-    }
-    if (!S_ISREG(status.st_mode)) {
-        result.why = "it is not a regular file";
-        return result;
-    }
-    if (static_cast<std::uintmax_t>(status.st_size) > limit) {
-        result.why = "it is larger than " + std::to_string(limit) + " bytes";
-        return result;
-    }
-    std::string text;
-    char buffer[8192];
-    for (;;) {
-        const auto count = ::read(in.get(), buffer, sizeof buffer);
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            result.why = std::strerror(errno);
-            return result;
-        }
-        if (count == 0) break;
-        text.append(buffer, static_cast<std::size_t>(count));
-        if (text.size() > limit) {  // it grew while being read
-            result.why = "it is larger than " + std::to_string(limit) + " bytes";
-            return result;
-        }
-    }
-    result.text = std::move(text);
-    return result;
-}
-
 }  // namespace
 
 AppPreferencesStore::AppPreferencesStore(std::filesystem::path profileFolder,
                                          Transcript* transcript, std::ostream& errors)
     : folder_(std::move(profileFolder)), transcript_(transcript), errors_(errors) {
-    FileText stored = readWhole(file(), maximumFileSize);
+    // Opened without blocking, so a FIFO in the file's place cannot hang the host, and read only
+    // when it is a regular file of a sensible size.
+    const atomicfile::SmallFile stored = atomicfile::readSmallFile(file(), maximumFileSize);
     if (stored.missing) return;  // nothing stored yet
-    if (!stored.text) {
+    if (!stored.bytes) {
         unreadable_ = "cannot read " + file().string() + ": " + stored.why;
         errors_ << "application preferences: " << *unreadable_
                 << "; it is left as it is and nothing is kept this run\n";
         return;
     }
-    read(*stored.text);
+    read(*stored.bytes);
 }
 
 void AppPreferencesStore::read(const std::string& text) {

@@ -1,8 +1,5 @@
 #include "pref_file_text.h"
 
-#include <fstream>
-#include <iterator>
-
 namespace hdi::core::internal {
 
 std::string prefsTextFromBytes(std::string_view bytes) {
@@ -12,9 +9,15 @@ std::string prefsTextFromBytes(std::string_view bytes) {
     while (begin < bytes.size()) {
         std::size_t end = bytes.find('\n', begin);
         if (end == std::string_view::npos) end = bytes.size();
-        for (std::size_t i = begin; i < end; ++i) {
-            if (bytes[i] != '\r') text += bytes[i];
+        // The line's bytes but its CRs, copied a run at a time.
+        const std::string_view line = bytes.substr(begin, end - begin);
+        std::size_t from = 0;
+        for (std::size_t cr = line.find('\r'); cr != std::string_view::npos;
+             cr = line.find('\r', from)) {
+            text.append(line, from, cr - from);
+            from = cr + 1;
         }
+        text.append(line, from);
         text += "\r\n";
         begin = end + 1;
     }
@@ -24,18 +27,15 @@ std::string prefsTextFromBytes(std::string_view bytes) {
 std::string bytesFromPrefsText(std::string_view text) {
     std::string bytes;
     bytes.reserve(text.size() + text.size() / 16);
-    for (const char c : text) {
-        if (c == '\n') bytes += '\r';
-        bytes += c;
+    std::size_t from = 0;
+    for (std::size_t lf = text.find('\n'); lf != std::string_view::npos;
+         lf = text.find('\n', from)) {
+        bytes.append(text, from, lf - from);
+        bytes += "\r\n";
+        from = lf + 1;
     }
+    bytes.append(text, from);
     return bytes;
-}
-
-std::string readPrefsFileText(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return {};
-    const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    return prefsTextFromBytes(bytes);
 }
 
 }  // namespace hdi::core::internal

@@ -4,7 +4,6 @@
 // CR and ends each line with CR LF again, so LF, CR LF and CR CR LF files read alike.
 #pragma once
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -14,7 +13,5 @@ namespace hdi::core::internal {
 std::string prefsTextFromBytes(std::string_view bytes);
 // The bytes stored for a writer's text.
 std::string bytesFromPrefsText(std::string_view text);
-// The reader's text of a file; empty when it is missing or cannot be read.
-std::string readPrefsFileText(const std::filesystem::path& file);
 
 }  // namespace hdi::core::internal

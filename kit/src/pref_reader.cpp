@@ -52,8 +52,8 @@ double readReal(std::string_view token) {
     return value;
 }
 
-// A number without a point: a 64-bit integer when it fits one. One that does not fit (beyond
-// the 64-bit range, or a negative zero) is read as a double, so that it reads back as written.
+// A number without a point: a 64-bit integer when it fits one ("-0" is the integer 0). One beyond
+// the 64-bit range is read as a double, so that a whole number the writer wrote reads back.
 PrefNodePtr readNumber(std::string_view token) {
     if (token.find('.') != std::string_view::npos) return PrefNode::makeReal(readReal(token));
     const bool negative = token.front() == '-';
@@ -73,7 +73,7 @@ PrefNodePtr readNumber(std::string_view token) {
     if (fits && magnitude == limit && negative) {
         return PrefNode::makeInteger(std::numeric_limits<std::int64_t>::min());
     }
-    if (!fits || magnitude == limit || (negative && magnitude == 0)) {
+    if (!fits || magnitude == limit) {
         return PrefNode::makeReal(readReal(token));
     }
     const auto value = static_cast<std::int64_t>(magnitude);
@@ -145,12 +145,17 @@ class Reader {
             if (end == begin || text_[end - 1] != '\\') break;
             ++end;
         }
+        // The bytes between, each backslash-quote pair as a quote, copied a run at a time.
+        const std::string_view inside = text_.substr(begin, end - begin);
         std::string text;
-        text.reserve(end - begin);
-        for (std::size_t i = begin; i < end; ++i) {
-            if (text_[i] == '\\' && i + 1 < end && text_[i + 1] == '"') ++i;
-            text += text_[i];
+        text.reserve(inside.size());
+        std::size_t from = 0;
+        for (std::size_t pair = inside.find("\\\""); pair != std::string_view::npos;
+             pair = inside.find("\\\"", from)) {
+            text.append(inside, from, pair - from);
+            from = pair + 1;  // the quote starts the next run
         }
+        text.append(inside, from);
         at_ = end + 1;
         return text;
     }
@@ -188,7 +193,10 @@ class Reader {
             return;
         }
         if (!around.key) return;
-        around.node->members.try_emplace(std::move(*around.key), value);  // the first one stays
+        // The first one stays. Keys come in ascending order in a file this program wrote, so each
+        // is tried at the end first.
+        auto& members = around.node->members;
+        members.try_emplace(members.end(), std::move(*around.key), value);
         around.key.reset();
         around.colon = false;
     }
@@ -197,6 +205,10 @@ class Reader {
     // when it makes the text unreadable.
     bool step() {
         const char c = text_[at_];
+        if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+            skipBlanks();  // the indentation and line breaks between tokens, in one go
+            return true;
+        }
         if (c == '{' || c == '[') {
             if (open_.size() == deepestNesting) return false;
             auto node = c == '{' ? PrefNode::makeObject() : PrefNode::makeArray();

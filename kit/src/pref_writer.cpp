@@ -7,35 +7,60 @@
 namespace hdi::core::internal {
 namespace {
 
-constexpr std::string_view lineBreak = "\r\n";
+// The text's line breaks are CR LF; storing turns every LF of the text into CR LF, so a file's
+// line breaks are CR CR LF, and a line feed inside a string or key is stored as CR LF.
+struct Style {
+    std::string_view lineBreak;
+    bool storesLineFeeds;  // a line feed inside a string or key becomes CR LF
+};
+constexpr Style textStyle{"\r\n", false};
+constexpr Style fileStyle{"\r\r\n", true};
 
 // Only quotes are escaped; backslashes and control characters go out as they are. Keys get the
 // same treatment: a key holding a quote would otherwise end early and spoil the whole file.
-void appendQuoted(std::string& out, const std::string& text) {
+void appendQuoted(std::string& out, const std::string& text, const Style& style) {
     out += '"';
-    for (const char c : text) {
-        if (c == '"') out += '\\';
-        out += c;
+    std::size_t from = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if (c != '"' && (c != '\n' || !style.storesLineFeeds)) continue;
+        out.append(text, from, at - from);
+        out += c == '"' ? "\\\"" : "\r\n";
+        from = at + 1;
     }
+    out.append(text, from);
     out += '"';
 }
 
-void writeNode(std::string& out, const PrefNode& node, std::size_t depth) {
+// Whole numbers up to 2^53 are exact as doubles and printed without a fraction: their digits are
+// what the fixed notation gives, without converting them to a double and back.
+void appendNumber(std::string& out, const PrefNode& number) {
+    constexpr std::int64_t exact = std::int64_t{1} << 53;
+    if (number.isInteger && number.integer >= -exact && number.integer <= exact) {
+        char buffer[24];
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, number.integer).ptr;
+        out.append(buffer, end);
+        return;
+    }
+    out += formatPrefsNumber(number.realValue());
+}
+
+void writeNode(std::string& out, const PrefNode& node, std::size_t depth, const Style& style) {
     switch (node.kind) {
         case PrefNode::Kind::object:
         case PrefNode::Kind::array: {
             const bool object = node.kind == PrefNode::Kind::object;
             if (depth > 0) {
-                out += lineBreak;
+                out += style.lineBreak;
                 out.append(depth, '\t');
             }
             out += object ? '{' : '[';
-            out += lineBreak;
+            out += style.lineBreak;
             bool first = true;
             auto separate = [&] {
                 if (!first) {
                     out += ',';
-                    out += lineBreak;
+                    out += style.lineBreak;
                 }
                 first = false;
                 out.append(depth + 1, '\t');
@@ -43,26 +68,26 @@ void writeNode(std::string& out, const PrefNode& node, std::size_t depth) {
             if (object) {
                 for (const auto& [key, value] : node.members) {
                     separate();
-                    appendQuoted(out, key);
+                    appendQuoted(out, key, style);
                     out += ':';
-                    writeNode(out, *value, depth + 1);
+                    writeNode(out, *value, depth + 1, style);
                 }
             } else {
                 for (const auto& element : node.elements) {
                     separate();
-                    writeNode(out, *element, depth + 1);
+                    writeNode(out, *element, depth + 1, style);
                 }
             }
-            out += lineBreak;
+            out += style.lineBreak;
             out.append(depth, '\t');
             out += object ? '}' : ']';
             return;
         }
         case PrefNode::Kind::string:
-            appendQuoted(out, node.text);
+            appendQuoted(out, node.text, style);
             return;
         case PrefNode::Kind::number:
-            out += formatPrefsNumber(node.realValue());
+            appendNumber(out, node);
             return;
         case PrefNode::Kind::boolean:
             out += node.flag ? "true" : "false";
@@ -91,8 +116,15 @@ std::string formatPrefsNumber(double value) {
 
 std::string writePrefsText(const PrefNode& root) {
     std::string out;
-    out.reserve(512);
-    writeNode(out, root, 0);
+    out.reserve(4096);
+    writeNode(out, root, 0, textStyle);
+    return out;
+}
+
+std::string writePrefsBytes(const PrefNode& root) {
+    std::string out;
+    out.reserve(4096);
+    writeNode(out, root, 0, fileStyle);
     return out;
 }
 

@@ -10,6 +10,8 @@
 namespace hdi::core::internal {
 
 std::string writePrefsText(const PrefNode& root);
+// The bytes stored for the document: bytesFromPrefsText(writePrefsText(root)) in one pass.
+std::string writePrefsBytes(const PrefNode& root);
 
 // A number as the file holds it: 15 digits after the point, then trailing zeros and a trailing
 // point removed; never an exponent, never inf or nan.

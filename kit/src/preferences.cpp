@@ -1,10 +1,10 @@
 #include "hdi/core/preferences.h"
 
 #include <limits>
-#include <optional>
-#include <system_error>
 
 #include "atomicfile/atomic_file.h"
+#include "atomicfile/small_file.h"
+#include "host_access.h"
 #include "native_path.h"
 #include "pref_file_text.h"
 #include "pref_node.h"
@@ -17,14 +17,14 @@ namespace {
 using internal::PrefNode;
 using internal::PrefNodePtr;
 
-// The file a path names, or nothing when it cannot be one: an empty path, or a folder (as when
-// the path was not built to its end).
-std::optional<std::filesystem::path> fileAt(const std::string& path) {
-    if (path.empty()) return std::nullopt;
-    std::filesystem::path file = internal::nativePath(path);
-    std::error_code error;
-    if (std::filesystem::is_directory(file, error)) return std::nullopt;
-    return file;
+// What the module's log keeps of a preferences file that is left as it is; said only where a host
+// is there to keep it.
+void reportLeftAsItIs(const std::filesystem::path& file, const std::string& why) {
+    if (!internal::hasHost()) return;
+    internal::application("Preferences::load")
+        .log(internal::pluginRef(), "preferences file " + file.string() + " cannot be read (" +
+                                        why + "): it is left as it is, not saved over, and the " +
+                                        "defaults are used until it can be read");
 }
 
 PrefNodePtr documentOf(const std::string& text) {
@@ -51,8 +51,8 @@ PrefNode* prefsOf(const PrefNodePtr& root) {
 
 // The member key of "Prefs" when it is of the kind; the default, added as the member when there
 // is none, or kept apart from the document when a member of another kind is in the way.
-bool bind(const PrefNodePtr& root, const std::string& key, PrefNodePtr defaultValue,
-          std::shared_ptr<PrefNode>& node) {
+bool bindMember(const PrefNodePtr& root, const std::string& key, PrefNodePtr defaultValue,
+                std::shared_ptr<PrefNode>& node) {
     PrefNode* prefs = prefsOf(root);
     if (prefs == nullptr) {
         node = std::move(defaultValue);
@@ -69,9 +69,20 @@ Preferences::Preferences() = default;
 Preferences::~Preferences() = default;
 
 bool Preferences::load(const std::string& path) {
-    const auto file = fileAt(path);
-    if (!file) return false;
-    root_ = documentOf(internal::readPrefsFileText(*file));
+    if (path.empty()) return false;
+    const std::filesystem::path file = internal::nativePath(path);
+    const atomicfile::SmallFile stored = atomicfile::readSmallFile(file, maximumFileSize);
+    const std::string text = stored.bytes ? internal::prefsTextFromBytes(*stored.bytes) : "";
+    // The old document goes once the text is in hand, so that the new one is built in the small
+    // blocks of memory it frees.
+    root_.reset();
+    root_ = documentOf(text);
+    leftAsItIs_.reset();
+    if (stored.unreadable()) {
+        // Whatever is there was never read: replacing it would lose the user's values.
+        leftAsItIs_ = file;
+        reportLeftAsItIs(file, stored.why);
+    }
     return true;
 }
 
@@ -84,9 +95,9 @@ bool Preferences::isEmpty() const {
 }
 
 bool Preferences::save(const std::string& path) {
-    if (!root_) return false;
-    const auto file = fileAt(path);
-    if (!file) return false;
+    if (!root_ || path.empty()) return false;
+    const std::filesystem::path file = internal::nativePath(path);
+    if (leftAsItIs_ && *leftAsItIs_ == file) return false;
     if (PrefNode* prefs = prefsOf(root_)) {
         const auto count = prefs->members.find("SaveCount");
         if (count != prefs->members.end() && count->second->kind == PrefNode::Kind::number) {
@@ -97,30 +108,31 @@ bool Preferences::save(const std::string& path) {
         }
     }
     try {
-        atomicfile::replaceFileAtomically(
-            *file, internal::bytesFromPrefsText(internal::writePrefsText(*root_)), seam_);
+        atomicfile::replaceFileAtomically(file, internal::writePrefsBytes(*root_), seam_);
+    } catch (const atomicfile::FolderNotFlushed&) {
+        // Every byte is in the new file and it has replaced the old one: the save is done, even
+        // though a crash of the machine before the folder reaches the disk may undo it.
     } catch (const std::exception&) {
-        return false;  // the file holds its old text, or (when only the folder's flush failed) the
-                       // new
+        return false;  // the old file is untouched
     }
     return true;
 }
 
 bool Preferences::stringPref(const std::string& key, const std::string& defaultValue,
                              StringPref& pref) {
-    return bind(root_, key, PrefNode::makeString(defaultValue), pref.node_);
+    return bindMember(root_, key, PrefNode::makeString(defaultValue), pref.node_);
 }
 
 bool Preferences::integerPref(const std::string& key, std::int64_t defaultValue, NumberPref& pref) {
-    return bind(root_, key, PrefNode::makeInteger(defaultValue), pref.node_);
+    return bindMember(root_, key, PrefNode::makeInteger(defaultValue), pref.node_);
 }
 
 bool Preferences::numberPref(const std::string& key, double defaultValue, NumberPref& pref) {
-    return bind(root_, key, PrefNode::makeReal(defaultValue), pref.node_);
+    return bindMember(root_, key, PrefNode::makeReal(defaultValue), pref.node_);
 }
 
 bool Preferences::boolPref(const std::string& key, bool defaultValue, BoolPref& pref) {
-    return bind(root_, key, PrefNode::makeBoolean(defaultValue), pref.node_);
+    return bindMember(root_, key, PrefNode::makeBoolean(defaultValue), pref.node_);
 }
 
 }  // namespace hdi::core

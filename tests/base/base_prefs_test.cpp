@@ -150,13 +150,11 @@ struct FolderFailure {
     fs::path BasePrefs::*untouched;  // what must still be as prepared afterwards
 };
 
-TEST_F(BasePrefs, AFolderOrFileThatCannotBeUsedStopsTheStartAndLaterSavesWriteNothing) {
+TEST_F(BasePrefs, AFolderThatCannotBeUsedStopsTheStartAndLaterSavesWriteNothing) {
     const std::string creating =
         "There was an error creating the preferences directory. Please report this as a bug.";
     const std::string verifying =
         "There was an error verifying the preferences location. Please report this as a bug.";
-    const std::string loading =
-        "There was an error loading the preferences file. Please report this as a bug.";
     // A link to nowhere: no folder exists there, and none can be made in its place.
     const std::vector<FolderFailure> cases = {
         {"maker folder",
@@ -170,7 +168,6 @@ TEST_F(BasePrefs, AFolderOrFileThatCannotBeUsedStopsTheStartAndLaterSavesWriteNo
          },
          {creating, verifying},
          &BasePrefs::product},
-        {"file", [](BasePrefs& t) { fs::create_directories(t.file); }, {loading}, &BasePrefs::file},
     };
     for (const auto& tested : cases) {
         BasePrefs& t = *this;
@@ -199,6 +196,35 @@ TEST_F(BasePrefs, AFolderOrFileThatCannotBeUsedStopsTheStartAndLaterSavesWriteNo
     }
 }
 
+// A folder where the file should be is a file that cannot be opened: no message, no welcome, the
+// defaults, and the folder is left as it is (the module's log says why).
+TEST_F(BasePrefs, AFolderInTheFilesPlaceGivesTheDefaultsWithoutAWord) {
+    fs::create_directories(file);
+    {
+        KitScope kit(host.app(), plugin);
+        mv::mvBasePrefs prefs;
+        prefs.initialize();
+        EXPECT_FALSE(prefs.prefsFileIsNew);
+        EXPECT_EQ(prefs.checkFrequency, 7);
+        EXPECT_TRUE(prefs.autoCheck);
+        EXPECT_EQ(prefs.dueDate, day(0));
+        EXPECT_TRUE(prefs.loadPrefsFile());
+        EXPECT_FALSE(prefs.save());
+    }
+    host.app().startUp();
+    host.app().shutDown();
+    EXPECT_TRUE(alerts(host.app()).empty());
+    EXPECT_TRUE(fs::is_directory(file));
+    EXPECT_TRUE(fs::is_empty(file));
+    bool logged = false;
+    for (const auto& line : host.app().transcript()) {
+        logged =
+            logged || line.find("logs: preferences file " + file.string() +
+                                " cannot be read (it is not a regular file)") != std::string::npos;
+    }
+    EXPECT_TRUE(logged);
+}
+
 TEST_F(BasePrefs, TheHooksOfTheLifecycleChangeNothingOfTheirOwn) {
     KitScope kit(host.app(), plugin);
     mv::mvBasePrefs prefs;
@@ -215,10 +241,14 @@ TEST_F(BasePrefs, TheHooksOfTheLifecycleChangeNothingOfTheirOwn) {
     prefs.checkFrequency = 30;
     prefs.dueDate = day(5);
     prefs.checkIsDue = false;
+    prefs.manualCheck = true;
+    prefs.autoCheck = false;
     prefs.setDefaults();
     EXPECT_EQ(prefs.checkFrequency, 7);
     EXPECT_EQ(prefs.dueDate, day(0));
     EXPECT_TRUE(prefs.checkIsDue);
+    EXPECT_FALSE(prefs.manualCheck);
+    EXPECT_FALSE(prefs.autoCheck);  // not one of the defaults it sets
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ TEST(PrefReader, ReadsNumbersAsIntegersOrDoubles) {
         {"9223372036854775808", false, 9223372036854775808.0},
         {"-9223372036854775809", false, -9223372036854775808.0},
         {"100000000000000000000", false, 1e20},
-        {"-0", false, -0.0},
+        {"-0", true, 0},  // an integer: it has no sign
         {"7.5", false, 7.5},
         {"-.25", false, -0.25},
         {"5.", false, 5},

@@ -229,25 +229,31 @@ TEST(PreferencesSave, SaveCountRisesByOneAndStopsAtTheLimit) {
     }
 }
 
-TEST(PreferencesSave, APathThatNamesNoFileLoadsAndSavesNothing) {
+TEST(PreferencesSave, AnEmptyPathLoadsAndSavesNothing) {
     PrefsFile file;
     Preferences prefs;
-    // As when the path was built only as far as a folder.
-    for (const std::string& path :
-         {file.folder().string(), file.folder().string() + "\\", std::string()}) {
-        EXPECT_FALSE(prefs.load(path)) << path;
-        EXPECT_FALSE(prefs.reload(path)) << path;
-        EXPECT_TRUE(prefs.isEmpty());
-    }
+    EXPECT_FALSE(prefs.load(""));
+    EXPECT_FALSE(prefs.reload(""));
+    EXPECT_TRUE(prefs.isEmpty());
     file.load(prefs);
     NumberPref count;
     prefs.integerPref("SaveCount", 0, count);
-    EXPECT_FALSE(prefs.save(file.folder().string()));
     EXPECT_FALSE(prefs.save(""));
     EXPECT_EQ(count.intValue(), 0);
-    EXPECT_FALSE(prefs.load(file.folder().string()));
+    EXPECT_FALSE(prefs.load(""));
     EXPECT_FALSE(prefs.isEmpty());  // the document held stays
-    EXPECT_TRUE(std::filesystem::is_directory(file.folder()));
+}
+
+// A document saved to a path where a folder stands fails, and the folder stays as it was.
+TEST(PreferencesSave, AFolderInTheFilesPlaceIsNotReplaced) {
+    PrefsFile file;
+    Preferences prefs;
+    file.load(prefs);
+    std::filesystem::create_directory(file.path());
+    EXPECT_FALSE(prefs.save(file.path()));
+    EXPECT_FALSE(prefs.save(file.path() + "\\"));
+    EXPECT_TRUE(std::filesystem::is_directory(file.path()));
+    EXPECT_TRUE(std::filesystem::is_empty(file.path()));
 }
 
 TEST(PreferencesSave, BackslashesOfThePathAreFolderSeparators) {

@@ -17,7 +17,9 @@ class FailingStep : public atomicfile::FileSystemSeam {
     atomicfile::FileStep step_;
 };
 
-TEST(PreferencesCrashSafety, AFailedStepLeavesTheOldFileOrTheNewAndTheSaveFails) {
+// A save that fails before the new file has taken the old one's place fails and leaves the old
+// file. One whose only failure is the folder's flush after that is done: the file holds every byte.
+TEST(PreferencesCrashSafety, AFailedStepLeavesTheOldFileOrTheNewOne) {
     using atomicfile::FileStep;
     const struct {
         FileStep step;
@@ -39,7 +41,7 @@ TEST(PreferencesCrashSafety, AFailedStepLeavesTheOldFileOrTheNewAndTheSaveFails)
         text.setValue("short");
         FailingStep seam(c.step);
         prefs.setFileSystemSeam(&seam);
-        EXPECT_FALSE(prefs.save(file.path())) << step;
+        EXPECT_EQ(prefs.save(file.path()), c.newFileInPlace) << step;
         const std::string after = file.bytes();
         if (c.newFileInPlace) {
             EXPECT_NE(after.find("\"text\":\"short\""), std::string::npos) << step;

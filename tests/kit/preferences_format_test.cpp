@@ -7,6 +7,8 @@
 #include "hdi/core/angle.h"
 #include "hdi/core/preferences.h"
 #include "kit/prefs_file_fixture.h"
+#include "pref_file_text.h"
+#include "pref_reader.h"
 #include "pref_writer.h"
 
 namespace hdi::core {
@@ -166,8 +168,13 @@ TEST(PreferencesFormat, StoredValuesReadBackAsWritten) {
     again.integerPref("largest", 0, n);  // written as the double 2^63
     EXPECT_EQ(n.doubleValue(), 9223372036854775808.0);
     EXPECT_EQ(n.intValue(), std::numeric_limits<std::int64_t>::max());
+    // Negative zero is written "-0", which has no point: it reads as the integer 0 and is written
+    // back "0".
+    EXPECT_NE(file.bytes().find("\"negativeZero\":-0,"), std::string::npos);
     again.numberPref("negativeZero", 1, n);
-    EXPECT_TRUE(n.doubleValue() == 0 && std::signbit(n.doubleValue()));
+    EXPECT_TRUE(n.doubleValue() == 0 && !std::signbit(n.doubleValue()));
+    ASSERT_TRUE(again.save(file.path()));
+    EXPECT_NE(file.bytes().find("\"negativeZero\":0,"), std::string::npos);
     again.stringPref("backslash", "", s);
     EXPECT_EQ(s.value(), "C:\\path\\n \\x");  // backslashes are no escapes
 }
@@ -188,6 +195,18 @@ TEST(PreferencesFormat, LineEndingsOfEveryKindReadAlike) {
         EXPECT_EQ(k.value(), "v");
         EXPECT_EQ(n.intValue(), 2);
     }
+}
+
+// The bytes a save stores are the writer's text with every line feed turned into CR LF, line
+// feeds inside keys and strings included.
+TEST(PreferencesFormat, TheStoredBytesAreTheTextWithEveryLineFeedStored) {
+    // A key and a string holding line feeds, an escaped quote, and containers of every kind.
+    const auto root = internal::readPrefsText(
+        "{\"Prefs\":{\"a\nb\":\"one\ntwo\\\"\n\",\"list\":[1,{},[],\"x\"],\"n\":null}}");
+    ASSERT_TRUE(root);
+    const std::string text = internal::writePrefsText(*root);
+    ASSERT_NE(text.find('\n'), std::string::npos);
+    EXPECT_EQ(internal::writePrefsBytes(*root), internal::bytesFromPrefsText(text));
 }
 
 }  // namespace

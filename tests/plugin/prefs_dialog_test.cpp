@@ -1,13 +1,17 @@
 // The plug-in's tool settings: the four keys of the preferences file, the preferences dialog as
 // the menu item and a double-click on a tool show it, and what its buttons, fields and boxes do.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <locale>
 #include <string>
 #include <vector>
 
+#include "atomicfile/atomic_file.h"
 #include "hdi/core/angle.h"
 #include "hdi/core/preferences.h"
 #include "host/dialog_script.h"
@@ -334,6 +338,89 @@ TEST_F(PrefsDialog, LabelsFocusTheirFieldsAndAnEmptyFieldTakesItsDefault) {
     EXPECT_NEAR(degrees(theGlobals.xAxisAngle), 150, 1e-9);
     fromTool("read; press escape");
     EXPECT_EQ(lastRead(), (Strings{"-30", "30", "0", "0"}));
+}
+
+// Fails one step of a save, every time or only the next time.
+class FailingStep : public atomicfile::FileSystemSeam {
+  public:
+    FailingStep(atomicfile::FileStep step, bool once) : step_(step), once_(once) {}
+    bool allow(atomicfile::FileStep step) override {
+        if (step != step_ || failed_) return true;
+        failed_ = once_;
+        return false;
+    }
+
+  private:
+    atomicfile::FileStep step_;
+    bool once_;
+    bool failed_ = false;
+};
+
+// Whatever became of the update settings' write, the tool settings are written after it: a save
+// whose file is in place but whose folder could not be flushed is done, and one that failed says
+// nothing about the next.
+TEST_F(PrefsDialog, TheToolSettingsAreWrittenWhateverBecameOfTheFirstWrite) {
+    const struct {
+        atomicfile::FileStep step;
+        bool once;
+        bool result;
+    } cases[] = {
+        {atomicfile::FileStep::flushFolder, false, true},
+        {atomicfile::FileStep::write, true, true},
+    };
+    bool concat = false;
+    start();
+    for (const auto& c : cases) {
+        FailingStep seam(c.step, c.once);
+        thePrefs->prefsTree.setFileSystemSeam(&seam);
+        concat = !concat;
+        fromMenu("click \"Automatically concatenate lines\"; click \"OK\"");
+        thePrefs->prefsTree.setFileSystemSeam(nullptr);
+        EXPECT_EQ(stored().autoConcat, concat) << static_cast<int>(c.step);
+        EXPECT_EQ(theGlobals.autoConcat, concat);
+        seam = FailingStep(c.step, c.once);
+        thePrefs->prefsTree.setFileSystemSeam(&seam);
+        EXPECT_EQ(thePrefs->writePrefs(), c.result) << static_cast<int>(c.step);
+        thePrefs->prefsTree.setFileSystemSeam(nullptr);
+    }
+}
+
+// Something in the file's place that cannot be read: the start-up ends at once without a word,
+// the plug-in runs on its defaults, and nothing the user does in that run replaces it.
+TEST_F(PrefsDialog, WhatCannotBeReadKeepsItsValuesThroughAWholeRun) {
+    const std::string tooLarge = "{\"Prefs\":{\"autoConcat\":true,\"zAxis\":60,\"pad\":\"" +
+                                 std::string(hdi::core::Preferences::maximumFileSize, 'x') + "\"}}";
+    const struct {
+        const char* what;
+        std::function<void(const fs::path&)> make;
+    } cases[] = {
+        {"a FIFO", [](const fs::path& at) { ::mkfifo(at.c_str(), 0600); }},
+        {"a valid file over 1 MiB",
+         [&](const fs::path& at) { std::ofstream(at, std::ios::binary) << tooLarge; }},
+    };
+    for (const auto& tested : cases) {
+        fs::create_directories(file.parent_path());
+        fs::remove(file);
+        tested.make(file);
+        const auto type = fs::symlink_status(file).type();
+        const auto size = fs::is_regular_file(file) ? fs::file_size(file) : 0;
+        const auto from = app().transcript().size();
+        app().startUp();
+        EXPECT_EQ(alertsFrom(from), Strings{}) << tested.what;
+        EXPECT_FALSE(theGlobals.autoConcat) << tested.what;
+        EXPECT_NEAR(degrees(theGlobals.zAxisAngle), 30, 1e-9) << tested.what;
+        fromMenu("click \"Automatically concatenate lines\"; click \"OK\"");
+        app().shutDown();
+        EXPECT_EQ(fs::symlink_status(file).type(), type) << tested.what;
+        if (fs::is_regular_file(file)) {
+            EXPECT_EQ(fs::file_size(file), size) << tested.what;
+        }
+        EXPECT_EQ(
+            std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1)
+            << tested.what;
+        host.restart();
+        plugin = host.loadLinked();
+    }
 }
 
 // A field hears that it lost the focus also when the program took it, as when a label's click

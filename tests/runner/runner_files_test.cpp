@@ -138,4 +138,24 @@ TEST(RunnerFiles, APreferencesFileThatCannotBeReadIsLeftAloneAndSaidSo) {
     EXPECT_TRUE(fs::is_fifo(file));
 }
 
+// A save past the process's file-size limit fails like any failed write: the host goes on, the old
+// file stays, and no temporary file is left beside it.
+TEST(RunnerFiles, ASavePastTheFileSizeLimitLeavesTheOldFileAndTheHostGoesOn) {
+    TempFolder folder;
+    const auto product = folder.path() / "profile" / "Morvane" / "Trevale 16";
+    fs::create_directories(product);
+    const std::string old =
+        "{\"Prefs\":{\"autoConcat\":true,\"pad\":\"" + std::string(4000, 'x') + "\"}}";
+    std::ofstream(product / "Preferences") << old;
+    const auto sessionFile = writeSession(folder, "load\nstart\nquit\n");
+    // The shell's limit is in blocks of 512 bytes: the saves go past it, the host's own small
+    // files do not.
+    const auto result = runCommand("ulimit -f 2; " + runner() + " " + sessionFile.string() +
+                                   " --profile " + (folder.path() / "profile").string());
+    EXPECT_EQ(result.status, 0) << result.errors;
+    EXPECT_NE(result.output.find("unload Trevale"), std::string::npos) << result.output;
+    EXPECT_EQ(fileText(product / "Preferences"), old);
+    EXPECT_EQ(filesIn(product), 1);
+}
+
 }  // namespace

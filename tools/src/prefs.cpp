@@ -47,13 +47,15 @@ void mvPrefs::readPrefs() {
 }
 
 bool mvPrefs::writePrefs() {
-    const bool baseWritten = mvBasePrefs::writePrefs();
+    mvBasePrefs::writePrefs();
     zAxisPref.setDoubleValue(theGlobals.zAxisAngle.degrees());
     xAxisPref.setDoubleValue(theGlobals.xAxisAngle.degrees());
     autoConcatPref.setValue(theGlobals.autoConcat);
     useCadToolsPref.setValue(theGlobals.useCadToolsSettings);
-    // Without a file to write to, the base has said so; there is nothing to write again.
-    if (!baseWritten) return false;
+    // The tool settings are written whatever became of the base's write: a failed write of the
+    // update settings says nothing about this one. Only a start that stopped before building the
+    // file's path leaves nothing to write to.
+    if (!prefsPathIsFile()) return false;
     return prefsTree.save(prefsPath);
 }
 

@@ -36,11 +36,13 @@ class mvBasePrefs {
     // Leaves the submenu and the item in the host's menus and writes nothing.
     virtual ~mvBasePrefs();
 
-    // The update settings' defaults: every 7 days, due today. Nothing is saved.
+    // The update settings' defaults: every 7 days, due today, no check started by the user.
+    // Nothing is saved.
     virtual void setDefaults();
     // At host start-up: the folders, the first load of the file, the welcome on a new file, then
-    // readPrefs and save. A folder that cannot be found or made stops it, and so does a file that
-    // cannot be loaded; every failure but a missing maker folder is reported.
+    // readPrefs and save. A folder that cannot be found or made stops it; every failure but a
+    // missing maker folder is reported. A file that cannot be read is no failure: the plug-in runs
+    // on its defaults, and the file is left as it is.
     virtual void initialize();
     // Builds the update dialog, then starts an automatic check when one is on and due.
     virtual void postStartup();
@@ -102,14 +104,17 @@ class mvBasePrefs {
     bool prefsFileIsNew = false;
     bool manualCheck = false;  // the check in flight was started by the user
 
+  protected:
+    // True once initialize has built the file's whole path; until then prefsPath names a folder,
+    // or nothing, and loads and saves do nothing and fail rather than write a file in its place.
+    bool prefsPathIsFile() const { return prefsPathIsFile_; }
+
   private:
     void doNothing() {}
     // Both buttons read the day field: no number gives 7, more than 7 days warns.
     void readDayCount();
 
-    // Set when initialize built the file's whole path. Until then prefsPath names a folder, or
-    // nothing, and loads and saves do nothing and fail rather than write a file in its place.
-    bool prefsPathIsFile_ = false;
+    bool prefsPathIsFile_ = false;  // see prefsPathIsFile()
 };
 
 }  // namespace mv

@@ -7,7 +7,9 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "hdi/core/pref_values.h"
@@ -25,17 +27,25 @@ class Preferences {
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
 
-    // Reads the file into a new document that replaces the one held. A missing or unreadable
-    // file gives a fresh document (its next save replaces the file); "__vn", "__vs" and
-    // "SaveCount" are added to "Prefs" when missing. An empty path, or one that names a folder,
-    // is no preferences file: nothing changes and the result is false.
+    // The largest file a load reads: no preferences file comes near it.
+    static constexpr std::uintmax_t maximumFileSize = 1024 * 1024;
+
+    // Reads the file into a new document that replaces the one held; "__vn", "__vs" and
+    // "SaveCount" are added to "Prefs" when missing. A missing file, or one whose text is not a
+    // preferences document, gives a fresh document that the next save writes over it. Something
+    // at the path that cannot be read (no permission, a folder, a FIFO or a device, a file larger
+    // than maximumFileSize) also gives a fresh document, but it is left as it is: saves to that
+    // path fail until a load reads it. The load never blocks and reads at most
+    // maximumFileSize bytes. False, and nothing changes, only for an empty path.
     bool load(const std::string& path);
     bool reload(const std::string& path);
     // True while no document is held (before the first load).
     bool isEmpty() const;
     // Raises "SaveCount" by one and writes the document to the file, replacing it as a whole: an
-    // interrupted save leaves the old file. False when nothing is held, the path is empty or
-    // names a folder (then nothing changes), or the file could not be written.
+    // interrupted save leaves the old file. True once every byte is in the new file and it has
+    // taken the old one's place, even when the folder could not be flushed after. False when
+    // nothing is held, the path is empty, or the last load left the file at the path as it is
+    // (then nothing changes), or when the file could not be written (the old one stays).
     bool save(const std::string& path);
 
     // Binds the value node to the member key of "Prefs". A missing member is added holding the
@@ -54,6 +64,8 @@ class Preferences {
 
   private:
     std::shared_ptr<internal::PrefNode> root_;
+    // The file the last load could not read: never saved over.
+    std::optional<std::filesystem::path> leftAsItIs_;
     atomicfile::FileSystemSeam* seam_ = nullptr;
 };
 
