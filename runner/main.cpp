@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "default_session.h"
+#include "host/printable_text.h"
 #include "output_files.h"
 #include "session_runner.h"
 
@@ -144,10 +145,10 @@ int main(int argc, char** argv) {
         runner::writeOutputs(outputs);
         for (const auto& line : transcript) std::cout << line << "\n";
         if (!arguments.svg.empty())
-            std::cout << "drawing written to " << arguments.svg.string() << "\n";
+            std::cout << "drawing written to " << host::printable(arguments.svg.string()) << "\n";
         return 0;
     } catch (const std::exception& failure) {
-        std::cerr << "trevale-host: " << failure.what() << "\n";
+        std::cerr << "trevale-host: " << host::printable(failure.what()) << "\n";
         return 1;
     }
 }

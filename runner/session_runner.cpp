@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "host/printable_text.h"
 #include "module_copy.h"
 
 namespace runner {
@@ -21,8 +22,8 @@ void SessionRunner::newHost() {
     // The host keeps going without its stored preferences; the transcript says so before anything
     // this host does.
     if (const auto& unread = host_->preferences().unreadable()) {
-        earlierTranscripts_.push_back("application preferences not read, none kept this run: " +
-                                      *unread);
+        earlierTranscripts_.push_back(
+            host::printable("application preferences not read, none kept this run: " + *unread));
     }
 }
 
