@@ -7,6 +7,17 @@
 #include "module_copy.h"
 
 namespace runner {
+namespace {
+
+// An answer or a dialog script prepared but never used; it names the line that prepared it.
+class UnusedPreparation : public std::runtime_error {
+  public:
+    UnusedPreparation(int preparedAt, const std::string& what)
+        : std::runtime_error(what), line(preparedAt) {}
+    int line;
+};
+
+}  // namespace
 
 SessionRunner::SessionRunner(RunnerOptions options) : options_(std::move(options)) {
     newHost();
@@ -30,8 +41,11 @@ void SessionRunner::newHost() {
 void SessionRunner::run(const Session& session) {
     int pressedAt = 0;  // the line of the last mouse-down
     for (const auto& [line, command] : session.commands) {
+        line_ = line;
         try {
             std::visit(*this, command);
+        } catch (const UnusedPreparation& unused) {
+            throw SessionError(session.fileName, unused.line, unused.what());
         } catch (const std::exception& failure) {
             throw SessionError(session.fileName, line, failure.what());
         }
@@ -42,6 +56,25 @@ void SessionRunner::run(const Session& session) {
     if (host_->mouseButtonDown()) {
         throw SessionError(session.fileName, pressedAt,
                            "the session ends with the mouse button pressed here still down");
+    }
+    try {
+        checkNothingLeftPrepared("by the end of the session");
+    } catch (const UnusedPreparation& unused) {
+        throw SessionError(session.fileName, unused.line, unused.what());
+    }
+}
+
+void SessionRunner::checkNothingLeftPrepared(const std::string& when) {
+    // The host uses what was prepared oldest first, so what it still holds is the newest.
+    while (answers_.size() > host_->ui().preparedAnswers()) answers_.pop_front();
+    while (dialogs_.size() > host_->ui().preparedDialogs()) dialogs_.pop_front();
+    const Prepared* first = nullptr;
+    for (const auto* unused : {answers_.empty() ? nullptr : &answers_.front(),
+                               dialogs_.empty() ? nullptr : &dialogs_.front()}) {
+        if (unused != nullptr && (first == nullptr || unused->line < first->line)) first = unused;
+    }
+    if (first != nullptr) {
+        throw UnusedPreparation(first->line, first->what + " prepared here was never used " + when);
     }
 }
 
@@ -135,10 +168,13 @@ void SessionRunner::operator()(const command::Start&) {
 void SessionRunner::operator()(const command::Quit&) {
     host_->shutDown();
     inHost_.clear();
+    checkNothingLeftPrepared("by the quit on line " + std::to_string(line_));
 }
 
 void SessionRunner::operator()(const command::Restart&) {
     host_->shutDown();
+    // The new host knows nothing of what was prepared for this one.
+    checkNothingLeftPrepared("by the restart on line " + std::to_string(line_));
     const auto lines = host_->transcript();
     earlierTranscripts_.insert(earlierTranscripts_.end(), lines.begin(), lines.end());
     earlierTranscripts_.push_back("restart");
@@ -150,6 +186,7 @@ void SessionRunner::operator()(const command::Restart&) {
 
 void SessionRunner::operator()(const command::Answer& command) {
     host_->ui().prepareAnswer(command.button);
+    answers_.push_back({line_, "the answer " + host::inQuotes(command.button)});
 }
 
 void SessionRunner::operator()(const command::NewDocument& command) {

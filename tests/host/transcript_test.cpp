@@ -1,10 +1,10 @@
 // The transcript keeps one event a line, with nothing in it that a terminal would act on, whatever
 // bytes a module, a server or a user handed the host.
+#include "host/transcript.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "host/transcript.h"
 
 namespace {
 
@@ -17,8 +17,12 @@ TEST(Transcript, EscapesEveryControlAndInvalidByteAndKeepsWholeCharacters) {
         {"two\nlines\n", "two\\nlines\\n"},
         {"99.0\x1b[2J\x1b]0;title\x07", "99.0\\x1b[2J\\x1b]0;title\\x07"},
         {std::string("a\0b\r\t\x7f", 6), "a\\x00b\\x0d\\x09\\x7f"},
-        {"\xC2\x9B" "31m C1 CSI", "\\xc2\\x9b31m C1 CSI"},
-        {"\xEF\xBB\xBF" "mark", "\\xef\\xbb\\xbfmark"},
+        {"\xC2\x9B"
+         "31m C1 CSI",
+         "\\xc2\\x9b31m C1 CSI"},
+        {"\xEF\xBB\xBF"
+         "mark",
+         "\\xef\\xbb\\xbfmark"},
         // Whole characters stay, of every length.
         {"caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80", "caf\xC3\xA9 \xE2\x82\xAC \xF0\x9F\x98\x80"},
         // Bytes that start no character: stray, cut short, overlong, a surrogate, past U+10FFFF,
