@@ -122,7 +122,8 @@ int main(int argc, char** argv) {
         std::vector<std::filesystem::path> inputs{options.module, propertyList,
                                                   options.profileDir / "AppPreferences.txt"};
         if (!arguments.session.empty()) inputs.push_back(arguments.session);
-        runner::checkOutputs(outputs, inputs);
+        runner::checkOutputs(outputs, inputs, options.profileDir);
+        runner::checkPictureFolder(options.dialogsDir, options.profileDir);
 
         std::vector<std::string> transcript;
         {
