@@ -166,6 +166,22 @@ TEST(RunnerFiles, OutputsThatNameOneFileOrLieInTheProfileAreRefusedBeforeAnythin
     EXPECT_EQ(beside.status, 0) << beside.errors;
 }
 
+// The plug-in's file names are Windows path texts whose backslashes the kit turns into folder
+// separators: under a profile folder named with a backslash it would write beside the folder.
+TEST(RunnerFiles, AProfileFolderNamedWithABackslashIsRefused) {
+    TempFolder folder;
+    const fs::path profile = folder.path() / "a\\b";
+    const auto result = runCommand(runner() + " --profile '" + profile.string() + "'");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.errors.find("the profile folder " + profile.string() +
+                                 " holds a backslash, which the plug-in's file names would read "
+                                 "as a folder separator"),
+              std::string::npos)
+        << result.errors;
+    EXPECT_TRUE(result.output.empty()) << result.output;
+    EXPECT_EQ(filesIn(folder.path()), 0);
+}
+
 // The host goes on without what it cannot read, says so, and replaces nothing.
 TEST(RunnerFiles, APreferencesFileThatCannotBeReadIsLeftAloneAndSaidSo) {
     TempFolder profile;
