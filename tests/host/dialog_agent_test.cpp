@@ -129,6 +129,9 @@ TEST_F(DialogTest, TypingEditsTheFieldAtItsCaret) {
         {"type field 1 \"é€\"; press backspace; type \"x\"", "éx"},
         {"type field 1 \"é€\"; press left; press left; press delete", "€"},
         {"type field 1 \"é€\"; press home right right left; press backspace", "€"},
+        // A paste replaces a selected text or goes in at the caret.
+        {"paste field 1 \"-4.5\"", "-4.5"},
+        {"focus field 1; press home right; paste \"a b\"", "3a b0"},
     };
     for (const Case& c : cases) {
         ModalDialog dialog("Edit", Size(100, 40));
@@ -158,6 +161,9 @@ TEST_F(DialogTest, TypingPastTheFieldsLimitStopsTheSessionSayingSo) {
          false},
         {"type field 1 \"" + std::string(limit, '7') + "\"; press backspace; type \"1\"", limit,
          false},
+        {"paste field 1 \"" + std::string(limit, '7') + "\"", limit, false},
+        {"paste field 1 \"" + std::string(limit - 1, '7') + "\"; press end; paste \"12\"",
+         limit - 1, true},
     };
     for (const Case& c : cases) {
         ModalDialog dialog("Edit", Size(100, 40));
@@ -169,9 +175,9 @@ TEST_F(DialogTest, TypingPastTheFieldsLimitStopsTheSessionSayingSo) {
         const std::string failure = failureOf(app(), dialog);
         EXPECT_EQ(field.text().size(), c.length) << c.actions.substr(c.actions.size() - 30);
         if (c.refused) {
-            EXPECT_EQ(
-                failure,
-                "a text field of the dialog \"Edit\" takes at most 32767 bytes of typed text");
+            EXPECT_EQ(failure,
+                      "a text field of the dialog \"Edit\" takes at most 32767 bytes of typed or "
+                      "pasted text");
         } else {
             EXPECT_EQ(failure, "");
         }
@@ -208,6 +214,20 @@ TEST_F(DialogTest, ControlAndInvalidBytesReachNeitherTranscriptNorPictureRaw) {
                                    picture.string() + "'");
     EXPECT_EQ(parsed.status, 0) << parsed.errors;
     EXPECT_EQ(parsed.output, "Bad\\ufffd]0;x\\ufffd\n");
+}
+
+// A paste is one change and types no key: the field's last key stays what it was.
+TEST_F(DialogTest, APasteIsOneChangeWithoutAKey) {
+    ModalDialog dialog("Edit", Size(100, 40));
+    TextField field(Point(10, 10), "30", 40);
+    recorder_.field = &field;
+    field.setValueChangingCallback(call(recorder_, &Recorder::changing));
+    dialog.addWidget(field);
+    script("Edit: paste field 1 \"12\"; type \"3\"; paste \"-4\"; paste \"\"; press escape");
+    dialog.showModal();
+    EXPECT_EQ(recorder_.heard,
+              (std::vector<std::string>{"changing 12", "changing 123", "changing 123-4"}));
+    EXPECT_EQ(field.lastKey(), "3");
 }
 
 TEST_F(DialogTest, EveryShownDialogIsDrawnIntoThePictureFolder) {

@@ -57,6 +57,8 @@ class Dialogs final : public hostapi::DialogSuite {
     void setPictureFolder(std::filesystem::path folder) { pictureFolder_ = std::move(folder); }
     // Forgets a module's dialogs when it is unloaded: its windows go with it.
     void forgetModule(hostapi::PluginRef plugin);
+    // The titles of the module's dialog windows that still exist, oldest first.
+    std::vector<std::string> windowsOf(hostapi::PluginRef plugin) const;
 
     const HostDialog& dialog(hostapi::DialogHandle handle) const;
     const HostWidget& widget(hostapi::WidgetHandle handle) const;
@@ -67,8 +69,8 @@ class Dialogs final : public hostapi::DialogSuite {
     static bool sameKindGroup(hostapi::WidgetKind wanted, hostapi::WidgetKind kind);
 
     // --- What the user does in the showing dialog -----------------------------------------------
-    // The most bytes of text a user can type into a field, as a system's edit field holds at most
-    // 32767 characters by default; the program itself may set longer texts.
+    // The most bytes of text a user can type or paste into a field, as a system's edit field holds
+    // at most 32767 characters by default; the program itself may set longer texts.
     static constexpr std::size_t typedTextLimit = 32767;
     // Each throws HostFailure when the user could not do it (a disabled widget, typing without a
     // focused field). Events go to the module as the host's contract says.
@@ -77,6 +79,10 @@ class Dialogs final : public hostapi::DialogSuite {
     // Typing stops with HostFailure where it would make the focused field's text longer than
     // typedTextLimit bytes; what was typed before stays, as on a real field that takes no more.
     void userType(hostapi::DialogHandle dialog, const std::string& text);
+    // Pastes the text into the focused field at once (over its whole text when that is
+    // selected): one change, reported with no character typed. A paste that would make the text
+    // longer than typedTextLimit bytes is refused whole (HostFailure).
+    void userPaste(hostapi::DialogHandle dialog, const std::string& text);
     void userKey(hostapi::DialogHandle dialog, DialogKey key);
 
     // --- hostapi::DialogSuite -------------------------------------------------------------------
@@ -112,8 +118,8 @@ class Dialogs final : public hostapi::DialogSuite {
     HostWidget& widgetFor(const char* op, hostapi::WidgetHandle handle);
     const HostWidget& widgetFor(const char* op, hostapi::WidgetHandle handle) const;
     HostDialog& showingDialogOf(const HostWidget& widget);
-    // Moves the focus; the field that loses it is returned when the move is the user's.
-    hostapi::WidgetHandle moveFocus(HostDialog& dialog, hostapi::WidgetHandle to);
+    // Moves the focus (0: to no widget); a field that loses it while its dialog shows is told so.
+    void moveFocus(HostDialog& dialog, hostapi::WidgetHandle to);
     void editField(HostDialog& dialog, HostWidget& field, DialogKey key, const std::string& typed);
     std::vector<hostapi::WidgetHandle> tabStops(const HostDialog& dialog) const;
     void writePicture(const HostDialog& dialog);
