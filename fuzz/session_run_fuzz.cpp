@@ -2,13 +2,21 @@
 // plug-in linked in and a fresh profile folder. A refused or failing session (SessionError,
 // HostFailure, any other refusal the runner turns into an error on a line) is an expected
 // outcome; a crash or a sanitizer report is not.
+//
+// The input may also hold the plug-in's preferences file: the session, a line "#preferences",
+// then the file's bytes, which go into the profile folder before the session runs, so the plug-in
+// reads, uses and saves what the fuzzer made. The line is a comment to the session reader: a plain
+// session is an input as it stands.
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <variant>
 
@@ -53,10 +61,36 @@ class Scratch {
     std::filesystem::path path_;
 };
 
+struct Input {
+    std::string session;
+    std::optional<std::string> preferences;
+};
+
+Input split(std::string_view input) {
+    constexpr std::string_view marker = "#preferences\n";
+    std::size_t at = 0;  // where the marker's line starts
+    if (!input.starts_with(marker)) {
+        at = input.find("\n#preferences\n");
+        if (at == std::string_view::npos) return {std::string(input), std::nullopt};
+        ++at;  // past the line feed that ends the session's last line
+    }
+    return {std::string(input.substr(0, at)), std::string(input.substr(at + marker.size()))};
+}
+
+// Where the plug-in keeps its preferences under the user's local application-data folder.
+void placePreferences(const std::filesystem::path& profile, const std::string& bytes) {
+    const auto file = profile / "Morvane" / "Trevale 16" / "Preferences";
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream out(file, std::ios::binary);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out.flush()) std::terminate();  // the target's own set-up failed, not the code under test
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string text(reinterpret_cast<const char*>(data), size);
+    const auto [text, preferences] =
+        split(std::string_view(reinterpret_cast<const char*>(data), size));
     runner::Session session;
     try {
         session = runner::parseSession(text, "fuzz.session");
@@ -66,6 +100,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::erase_if(session.commands,
                   [](const runner::SessionLine& line) { return skipped(line.command); });
     const Scratch scratch;
+    if (preferences) placePreferences(scratch.path() / "profile", *preferences);
     try {
         runner::SessionRunner sessionRunner(runner::RunnerOptions{
             .module = scratch.path() / "Trevale.aip",

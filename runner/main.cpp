@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "default_session.h"
+#include "host/printable_text.h"
 #include "output_files.h"
 #include "session_runner.h"
 
@@ -138,7 +139,8 @@ int main(int argc, char** argv) {
             }
             inputs.push_back(arguments.trustCa);
         }
-        runner::checkOutputs(outputs, inputs);
+        runner::checkOutputs(outputs, inputs, options.profileDir);
+        runner::checkPictureFolder(options.dialogsDir, options.profileDir);
 
         std::vector<std::string> transcript;
         {
@@ -161,10 +163,10 @@ int main(int argc, char** argv) {
         runner::writeOutputs(outputs);
         for (const auto& line : transcript) std::cout << line << "\n";
         if (!arguments.svg.empty())
-            std::cout << "drawing written to " << arguments.svg.string() << "\n";
+            std::cout << "drawing written to " << host::printable(arguments.svg.string()) << "\n";
         return 0;
     } catch (const std::exception& failure) {
-        std::cerr << "trevale-host: " << failure.what() << "\n";
+        std::cerr << "trevale-host: " << host::printable(failure.what()) << "\n";
         return 1;
     }
 }

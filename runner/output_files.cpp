@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -53,10 +54,52 @@ std::filesystem::path writeTemporary(const OutputFile& output) {
     return temporary;
 }
 
+// The path with every link that exists resolved and the rest made plain, so that two ways of
+// naming one place compare equal, also where the place does not exist yet.
+std::filesystem::path resolved(const std::filesystem::path& path) {
+    std::error_code error;
+    auto full = std::filesystem::weakly_canonical(std::filesystem::absolute(path, error), error);
+    if (error) full = std::filesystem::absolute(path, error).lexically_normal();
+    // "folder/" names the folder itself.
+    return full.has_filename() ? full : full.parent_path();
+}
+
+// Whether the place is the folder or lies anywhere inside it.
+bool within(const std::filesystem::path& place, const std::filesystem::path& folder) {
+    const auto inner = resolved(place), outer = resolved(folder);
+    return std::mismatch(outer.begin(), outer.end(), inner.begin(), inner.end()).first ==
+           outer.end();
+}
+
+[[noreturn]] void refuseInProfile(const std::string& option, const std::filesystem::path& place,
+                                  const std::filesystem::path& profile) {
+    throw std::runtime_error(option + " " + place.string() + ": lies inside the profile folder " +
+                             profile.string() +
+                             ", whose files the host and the plug-in keep, so nothing is written "
+                             "there");
+}
+
 }  // namespace
 
+void checkPictureFolder(const std::filesystem::path& folder, const std::filesystem::path& profile) {
+    if (!folder.empty() && within(folder, profile)) refuseInProfile("--dialogs", folder, profile);
+}
+
 void checkOutputs(const std::vector<OutputFile>& outputs,
-                  const std::vector<std::filesystem::path>& inputs) {
+                  const std::vector<std::filesystem::path>& inputs,
+                  const std::filesystem::path& profile) {
+    for (std::size_t i = 0; i < outputs.size(); ++i) {
+        const OutputFile& output = outputs[i];
+        if (within(output.file, profile)) refuseInProfile(output.option, output.file, profile);
+        for (std::size_t j = 0; j < i; ++j) {
+            std::error_code different;
+            if (resolved(output.file) == resolved(outputs[j].file) ||
+                std::filesystem::equivalent(output.file, outputs[j].file, different)) {
+                fail(output, "is the file " + outputs[j].option +
+                                 " writes too, so one of the two would be lost");
+            }
+        }
+    }
     for (const auto& output : outputs) {
         std::error_code error;
         const auto status = std::filesystem::status(output.file, error);

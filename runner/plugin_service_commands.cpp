@@ -43,6 +43,8 @@ void SessionRunner::operator()(const command::OtherMenu& command) {
 
 void SessionRunner::operator()(const command::Dialog& command) {
     host_->ui().prepareDialog(command.script);
+    dialogs_.push_back(
+        {line_, "the script for the dialog " + host::inQuotes(command.script.title)});
 }
 
 void SessionRunner::operator()(const command::Options& command) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "commands.h"
+#include "host/printable_text.h"
 #include "word_readers.h"
 
 namespace runner {
@@ -25,7 +26,8 @@ struct Session {
 class SessionError : public std::runtime_error {
   public:
     SessionError(const std::string& fileName, int line, const std::string& what)
-        : std::runtime_error(printable(fileName + ":" + std::to_string(line) + ": " + what)) {}
+        : std::runtime_error(host::printable(fileName + ":" + std::to_string(line) + ": " + what)) {
+    }
 };
 
 // Reads the whole text into commands before anything runs; throws SessionError for a text in

@@ -3,9 +3,21 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "host/printable_text.h"
 #include "module_copy.h"
 
 namespace runner {
+namespace {
+
+// An answer or a dialog script prepared but never used; it names the line that prepared it.
+class UnusedPreparation : public std::runtime_error {
+  public:
+    UnusedPreparation(int preparedAt, const std::string& what)
+        : std::runtime_error(what), line(preparedAt) {}
+    int line;
+};
+
+}  // namespace
 
 SessionRunner::SessionRunner(RunnerOptions options) : options_(std::move(options)) {
     newHost();
@@ -23,16 +35,19 @@ void SessionRunner::newHost() {
     // The host keeps going without its stored preferences; the transcript says so before anything
     // this host does.
     if (const auto& unread = host_->preferences().unreadable()) {
-        earlierTranscripts_.push_back("application preferences not read, none kept this run: " +
-                                      *unread);
+        earlierTranscripts_.push_back(
+            host::printable("application preferences not read, none kept this run: " + *unread));
     }
 }
 
 void SessionRunner::run(const Session& session) {
     int pressedAt = 0;  // the line of the last mouse-down
     for (const auto& [line, command] : session.commands) {
+        line_ = line;
         try {
             std::visit(*this, command);
+        } catch (const UnusedPreparation& unused) {
+            throw SessionError(session.fileName, unused.line, unused.what());
         } catch (const std::exception& failure) {
             throw SessionError(session.fileName, line, failure.what());
         }
@@ -43,6 +58,11 @@ void SessionRunner::run(const Session& session) {
     if (host_->mouseButtonDown()) {
         throw SessionError(session.fileName, pressedAt,
                            "the session ends with the mouse button pressed here still down");
+    }
+    try {
+        checkNothingLeftPrepared("by the end of the session");
+    } catch (const UnusedPreparation& unused) {
+        throw SessionError(session.fileName, unused.line, unused.what());
     }
     // The user closes the host at the end without quitting first: its modules are shut down and
     // unloaded as at a quit, and the host's checks at shut-down hold as then.
@@ -55,6 +75,20 @@ void SessionRunner::run(const Session& session) {
             std::string("when the host closed at the end of the session: ") + failure.what());
     }
     inHost_.clear();
+}
+
+void SessionRunner::checkNothingLeftPrepared(const std::string& when) {
+    // The host uses what was prepared oldest first, so what it still holds is the newest.
+    while (answers_.size() > host_->ui().preparedAnswers()) answers_.pop_front();
+    while (dialogs_.size() > host_->ui().preparedDialogs()) dialogs_.pop_front();
+    const Prepared* first = nullptr;
+    for (const auto* unused : {answers_.empty() ? nullptr : &answers_.front(),
+                               dialogs_.empty() ? nullptr : &dialogs_.front()}) {
+        if (unused != nullptr && (first == nullptr || unused->line < first->line)) first = unused;
+    }
+    if (first != nullptr) {
+        throw UnusedPreparation(first->line, first->what + " prepared here was never used " + when);
+    }
 }
 
 bool SessionRunner::hasDocument() const {
@@ -162,10 +196,13 @@ void SessionRunner::operator()(const command::Today& command) {
 void SessionRunner::operator()(const command::Quit&) {
     host_->shutDown();
     inHost_.clear();
+    checkNothingLeftPrepared("by the quit on line " + std::to_string(line_));
 }
 
 void SessionRunner::operator()(const command::Restart&) {
     host_->shutDown();
+    // The new host knows nothing of what was prepared for this one.
+    checkNothingLeftPrepared("by the restart on line " + std::to_string(line_));
     const auto lines = host_->transcript();
     earlierTranscripts_.insert(earlierTranscripts_.end(), lines.begin(), lines.end());
     earlierTranscripts_.push_back("restart");
@@ -181,6 +218,7 @@ void SessionRunner::operator()(const command::Restart&) {
 
 void SessionRunner::operator()(const command::Answer& command) {
     host_->ui().prepareAnswer(command.button);
+    answers_.push_back({line_, "the answer " + host::inQuotes(command.button)});
 }
 
 void SessionRunner::operator()(const command::NewDocument& command) {

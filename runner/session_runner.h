@@ -1,6 +1,7 @@
 // Replays a session against a fresh host and collects what it produced.
 #pragma once
 
+#include <deque>
 #include <filesystem>
 #include <memory>
 #include <set>
@@ -77,6 +78,15 @@ class SessionRunner {
     void operator()(const command::Companion& command);
 
   private:
+    // An answer or a dialog script the session prepared, not yet used.
+    struct Prepared {
+        int line = 0;
+        std::string what;  // as an error names it
+    };
+    // Throws UnusedPreparation when an answer or a dialog script the session prepared was never
+    // used by the time of `when` (the quit, the restart, the end of the session): the session
+    // expected a question or a dialog that never came.
+    void checkNothingLeftPrepared(const std::string& when);
     void newHost();
     void loadModule(const std::filesystem::path& file);
     std::filesystem::path copyOfModule(const std::string& name);
@@ -94,6 +104,8 @@ class SessionRunner {
     std::vector<std::string> earlierTranscripts_;       // of hosts before a restart
     std::vector<hostapi::ArtHandle> groups_;            // open "group begin"s
     std::vector<command::OtherMenu> otherMenus_;        // other plug-ins make them at each start
+    int line_ = 0;                                      // of the command that runs
+    std::deque<Prepared> answers_, dialogs_;            // prepared, oldest first; see check...
 };
 
 }  // namespace runner

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "host/printable_text.h"
+
 namespace runner {
 namespace {
 
@@ -11,57 +13,6 @@ constexpr std::size_t quotedLength = 60;
 
 [[noreturn]] void wrong(const std::string& what) {
     throw std::invalid_argument(what);
-}
-
-// How many bytes the UTF-8 sequence that starts with this byte takes (1 for anything else).
-std::size_t sequenceLength(unsigned char lead) {
-    if (lead >= 0xF0) return lead < 0xF8 ? 4 : 1;
-    if (lead >= 0xE0) return 3;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
-
-void appendEscaped(std::string& out, std::string_view character) {
-    static const char digits[] = "0123456789abcdef";
-    for (const char c : character) {
-        const auto byte = static_cast<unsigned char>(c);
-        out += "\\x";
-        out += digits[byte >> 4];
-        out += digits[byte & 0xF];
-    }
-}
-
-// Control characters: C0, DEL, C1 (U+0080..U+009F), and the byte-order mark U+FEFF, which shows
-// as nothing but is not nothing.
-bool isControl(std::string_view character) {
-    const auto lead = static_cast<unsigned char>(character[0]);
-    if (character.size() == 1) return lead < 0x20 || lead == 0x7F;
-    if (character.size() == 2) {
-        return lead == 0xC2 && static_cast<unsigned char>(character[1]) < 0xA0;
-    }
-    return character == "\xEF\xBB\xBF";
-}
-
-// Escapes the text, character by character, up to limit characters; true if it was cut.
-bool escapeInto(std::string& out, std::string_view text, std::size_t limit) {
-    std::size_t characters = 0;
-    for (std::size_t at = 0; at < text.size(); ++characters) {
-        if (characters == limit) return true;
-        std::size_t length = sequenceLength(static_cast<unsigned char>(text[at]));
-        if (at + length > text.size()) length = 1;
-        for (std::size_t i = 1; i < length; ++i) {
-            if ((static_cast<unsigned char>(text[at + i]) & 0xC0) != 0x80) length = 1;
-        }
-        const auto character = text.substr(at, length);
-        const bool stray = length == 1 && (static_cast<unsigned char>(character[0]) & 0x80) != 0;
-        if (isControl(character) || stray) {
-            appendEscaped(out, character);  // a control, or a byte that starts no character
-        } else {
-            out += character;
-        }
-        at += length;
-    }
-    return false;
 }
 
 hostapi::Point pointOf(const std::string& word) {
@@ -75,14 +26,8 @@ hostapi::Point pointOf(const std::string& word) {
 
 std::string quoted(std::string_view word) {
     std::string out = "\"";
-    const bool cut = escapeInto(out, word, quotedLength);
+    const bool cut = host::appendPrintable(out, word, quotedLength);
     out += cut ? "\"..." : "\"";
-    return out;
-}
-
-std::string printable(std::string_view text) {
-    std::string out;
-    escapeInto(out, text, std::string_view::npos);
     return out;
 }
 

@@ -11,11 +11,9 @@
 namespace runner {
 
 // A word as an error message quotes it: in double quotes, cut to its first 60 characters, and
-// with control bytes written as \xHH, so a stray escape sequence or a huge word cannot flood or
-// garble the message.
+// with control and invalid bytes written as \xHH (host::printable), so a stray escape sequence or
+// a huge word cannot flood or garble the message.
 std::string quoted(std::string_view word);
-// The same escaping for a whole message, without the cut.
-std::string printable(std::string_view text);
 
 double number(const std::string& word, const char* what);
 int integer(const std::string& word, const char* what);

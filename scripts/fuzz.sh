@@ -11,7 +11,7 @@ cmake --build build/fuzz --target session_reader_fuzz property_list_fuzz \
   preferences_reader_fuzz session_run_fuzz
 
 # Each target with the name of its corpus and regressions folders. The session runner starts from
-# the session reader's corpus and the test suite's sessions as well.
+# the session reader's corpus, the test suite's sessions and the preferences corpus as well.
 for pair in session_reader:session property_list:property_list preferences_reader:preferences \
   session_run:session_run; do
   binary=build/fuzz/fuzz/${pair%%:*}_fuzz
@@ -25,6 +25,10 @@ for pair in session_reader:session property_list:property_list preferences_reade
   if [ "$name" = session_run ]; then
     cp fuzz/corpus/session/* "$work/"
     cp tests/sessions/*.session "$work/"
+    # And a short session on each preferences file of that reader's corpus.
+    for file in fuzz/corpus/preferences/*; do
+      { printf 'load\nstart\nquit\n#preferences\n'; cat "$file"; } >"$work/with_${file##*/}"
+    done
   fi
   "$binary" -max_total_time="$seconds" -artifact_prefix=build/fuzz/${name}- "$work" 2>&1 | tail -n 3
   rm -rf "$work"

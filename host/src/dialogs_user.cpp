@@ -12,20 +12,6 @@ bool isContinuation(unsigned char c) {
     return (c & 0xC0) == 0x80;
 }
 
-// The UTF-8 characters of a text, one each.
-std::vector<std::string> characters(const std::string& text) {
-    std::vector<std::string> out;
-    for (std::size_t i = 0; i < text.size();) {
-        std::size_t next = i + 1;
-        while (next < text.size() && isContinuation(static_cast<unsigned char>(text[next]))) {
-            ++next;
-        }
-        out.push_back(text.substr(i, next - i));
-        i = next;
-    }
-    return out;
-}
-
 std::size_t previousBoundary(const std::string& text, std::size_t at) {
     if (at == 0) return 0;
     --at;
@@ -43,6 +29,11 @@ std::size_t nextBoundary(const std::string& text, std::size_t at) {
 bool takesFocus(hostapi::WidgetKind kind) {
     return kind == hostapi::WidgetKind::textField || kind == hostapi::WidgetKind::button ||
            kind == hostapi::WidgetKind::checkbox;
+}
+
+[[noreturn]] void refuseLongText(const HostDialog& dialog) {
+    throw HostFailure("a text field of the dialog \"" + dialog.title + "\" takes at most " +
+                      std::to_string(Dialogs::typedTextLimit) + " bytes of typed or pasted text");
 }
 
 }  // namespace
@@ -96,11 +87,19 @@ void Dialogs::userClick(hostapi::WidgetHandle handle) {
 
 void Dialogs::userType(hostapi::DialogHandle handle, const std::string& text) {
     HostDialog& dialog = dialogs_.at(handle);
-    for (const std::string& character : characters(text)) {
+    // One character at a time, as keystrokes come: each may run module code that moves the focus
+    // or sets the field's text.
+    for (std::size_t at = 0; at < text.size();) {
+        const std::string character = text.substr(at, nextBoundary(text, at) - at);
+        at += character.size();
         const auto field = widgets_.find(dialog.focus);
         if (field == widgets_.end() || field->second.spec.kind != hostapi::WidgetKind::textField) {
             throw HostFailure("no text field of the dialog \"" + dialog.title +
                               "\" has the focus to type " + inQuotes(character) + " into");
+        }
+        const std::size_t kept = field->second.allSelected ? 0 : field->second.spec.text.size();
+        if (kept + character.size() > typedTextLimit) {
+            refuseLongText(dialog);
         }
         editField(dialog, field->second, DialogKey::enter, character);
     }
@@ -114,6 +113,9 @@ void Dialogs::userPaste(hostapi::DialogHandle handle, const std::string& text) {
                           "\" has the focus to paste " + inQuotes(text) + " into");
     }
     HostWidget& field = found->second;
+    if ((field.allSelected ? 0 : field.spec.text.size()) + text.size() > typedTextLimit) {
+        refuseLongText(dialog);  // nothing of it pasted
+    }
     const std::string before = field.spec.text;
     if (field.allSelected) {
         field.spec.text.clear();
@@ -129,14 +131,16 @@ void Dialogs::userPaste(hostapi::DialogHandle handle, const std::string& text) {
 }
 
 // Types a character (typed not empty) or applies Backspace or Delete (key), then tells the module
-// of a change. A whole selected text goes first, as the key replaces it.
+// of a change. A whole selected text goes first, as the key replaces it. Costs no more than the
+// edit itself, so typing a long text takes time in proportion to its length.
 void Dialogs::editField(HostDialog& dialog, HostWidget& field, DialogKey key,
                         const std::string& typed) {
     std::string& text = field.spec.text;
-    const std::string before = text;
     const bool replaceAll = field.allSelected;
     field.allSelected = false;
+    bool changed = false;
     if (replaceAll) {
+        changed = !text.empty();
         text.clear();
         field.caret = 0;
     }
@@ -145,20 +149,21 @@ void Dialogs::editField(HostDialog& dialog, HostWidget& field, DialogKey key,
     if (!typed.empty()) {
         text.insert(field.caret, typed);
         field.caret += typed.size();
+        changed = true;  // an edit even where it replaces a selection of the same text
     } else if (key == DialogKey::backspace) {
         reported = std::string(1, '\b');
         if (!replaceAll) {
             const std::size_t from = previousBoundary(text, field.caret);
+            changed = from != field.caret;
             text.erase(from, field.caret - from);
             field.caret = from;
         }
     } else if (!replaceAll) {
-        text.erase(field.caret, nextBoundary(text, field.caret) - field.caret);
+        const std::size_t to = nextBoundary(text, field.caret);
+        changed = to != field.caret;
+        text.erase(field.caret, to - field.caret);
     }
-    // A typed character is an edit even where it replaces a selection of the same text.
-    if ((!typed.empty() || text != before) && dialog.events != nullptr) {
-        dialog.events->textChanging(field.handle, reported);
-    }
+    if (changed && dialog.events != nullptr) dialog.events->textChanging(field.handle, reported);
 }
 
 std::vector<hostapi::WidgetHandle> Dialogs::tabStops(const HostDialog& dialog) const {

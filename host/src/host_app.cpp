@@ -7,9 +7,26 @@
 #include "misuse.h"
 
 namespace host {
+namespace {
+
+// The plug-in builds its file names as Windows path texts, and the kit turns every backslash in
+// them into a folder separator: a profile folder whose own name holds one would have the plug-in
+// write outside it. Refused before the host reads or writes anything there.
+HostOptions checked(HostOptions options) {
+    const std::string folder = options.profileDir.string();
+    if (folder.find('\\') != std::string::npos) {
+        throw HostFailure("the profile folder " + folder +
+                          " holds a backslash, which the plug-in's file names would read as a "
+                          "folder separator, writing outside the folder: choose a folder "
+                          "without one");
+    }
+    return options;
+}
+
+}  // namespace
 
 HostApp::HostApp(HostOptions options)
-    : options_(std::move(options)),
+    : options_(checked(std::move(options))),
       preferences_(options_.profileDir, &transcript_),
       menus_(
           transcript_,

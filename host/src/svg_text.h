@@ -8,7 +8,9 @@ namespace host::detail {
 
 // The shortest text that reads back as the same double.
 std::string svgNumber(double value);
-// The text with &, <, > and " written as XML entities.
+// The text with &, <, > and " written as XML entities, and every byte that starts no UTF-8
+// character and every character XML forbids (most C0 controls, U+FFFE, U+FFFF) replaced by U+FFFD,
+// so the picture stays well-formed whatever a module or a user put into the text.
 std::string xmlEscaped(const std::string& text);
 
 }  // namespace host::detail

@@ -78,6 +78,23 @@ TEST_F(UpdateTest, TheAnswerIsShownAsReceivedTrailingLineBreakIncluded) {
     EXPECT_EQ(lines("box 1: \"Check for updates every\", state 1"), 1) << transcript();
 }
 
+// A server's answer reaches the user as it came, but the transcript never passes on what a
+// terminal would act on.
+TEST_F(UpdateTest, AnAnswerWithTerminalEscapesAndANulIsShownEscaped) {
+    makeHost("body=" + escapedQuery(std::string("99.0\x1b[2J\x1b]0;owned\x07\0\xff", 20)));
+    host_->load();
+    app().startUp();
+    script("\"Update Trevale\": read label 1; press escape");
+    waitForAnswer();
+    EXPECT_EQ(lines("label 1: \"An update to version 99.0\\x1b[2J\\x1b]0;owned\\x07\\x00\\xff for "
+                    "Trevale plugin is available.\""),
+              1)
+        << transcript();
+    for (const std::string& line : app().transcript()) {
+        EXPECT_EQ(line.find_first_of(std::string("\x1b\x07\0\xff", 4)), std::string::npos) << line;
+    }
+}
+
 TEST_F(UpdateTest, TheDialogShowsItsWidgetsWhereTheyBelong) {
     startNotDue("body=17");
     checkManually();

@@ -11,6 +11,8 @@
 #include "host/dialog_svg_writer.h"
 #include "host/failure.h"
 #include "support/dialog_fixture.h"
+#include "support/run_command.h"
+#include "support/temp_folder.h"
 
 using namespace hdi::core;
 
@@ -139,6 +141,79 @@ TEST_F(DialogTest, TypingEditsTheFieldAtItsCaret) {
         dialog.showModal();
         EXPECT_EQ(field.text(), c.text) << c.actions;
     }
+}
+
+// A field takes as much typed text as a system's edit field, and typing stops with an error that
+// says so where it would take more; what was typed before stays.
+TEST_F(DialogTest, TypingPastTheFieldsLimitStopsTheSessionSayingSo) {
+    const std::size_t limit = host::Dialogs::typedTextLimit;
+    struct Case {
+        std::string actions;
+        std::size_t length;  // of the field's text afterwards
+        bool refused;
+    };
+    const Case cases[] = {
+        {"type field 1 \"" + std::string(limit, '7') + "\"", limit, false},
+        {"type field 1 \"" + std::string(limit + 1, '7') + "\"", limit, true},
+        {"type field 1 \"" + std::string(limit - 1, '7') + "\"; type \"\u00e9\"", limit - 1, true},
+        // The selected text goes first: typing over it starts again from nothing.
+        {"type field 1 \"" + std::string(limit, '7') + "\"; press tab; type field 1 \"12\"", 2,
+         false},
+        {"type field 1 \"" + std::string(limit, '7') + "\"; press backspace; type \"1\"", limit,
+         false},
+        {"paste field 1 \"" + std::string(limit, '7') + "\"", limit, false},
+        {"paste field 1 \"" + std::string(limit - 1, '7') + "\"; press end; paste \"12\"",
+         limit - 1, true},
+    };
+    for (const Case& c : cases) {
+        ModalDialog dialog("Edit", Size(100, 40));
+        TextField field(Point(10, 10), "30", 40);
+        Button ok(Point(60, 10), "OK", 30);
+        dialog.addWidget(field);
+        dialog.addWidget(ok);
+        script("Edit: " + c.actions + "; press escape");
+        const std::string failure = failureOf(app(), dialog);
+        EXPECT_EQ(field.text().size(), c.length) << c.actions.substr(c.actions.size() - 30);
+        if (c.refused) {
+            EXPECT_EQ(failure,
+                      "a text field of the dialog \"Edit\" takes at most 32767 bytes of typed or "
+                      "pasted text");
+        } else {
+            EXPECT_EQ(failure, "");
+        }
+    }
+}
+
+// Whatever a module or a user puts into a dialog's texts, the transcript shows it on one line
+// without a byte a terminal would act on, and the dialog's picture stays well-formed XML.
+TEST_F(DialogTest, ControlAndInvalidBytesReachNeitherTranscriptNorPictureRaw) {
+    TempFolder folder;
+    app().setDialogsFolder(folder.path());
+    const std::string hostile = std::string("99.0\x1b[2J\0\x07\xff\xc0\x80\xef\xbf\xbe<&>\n", 20);
+    ModalDialog dialog("Bad\x1b]0;x\x07", Size(200, 60));
+    Label label(Point(10, 4), hostile, 180);
+    TextField field(Point(10, 30), "", 100);
+    dialog.addWidget(label);
+    dialog.addWidget(field);
+    script(
+        std::string("\"Bad\x1b]0;x\x07\": type field 1 \"\x1b[31m\x01\xfe\"; read; press escape"));
+    ASSERT_EQ(failureOf(app(), dialog), "");
+    EXPECT_EQ(field.text(), "\x1b[31m\x01\xfe");
+    EXPECT_TRUE(app().transcriptLog().contains(
+        "label 1: \"99.0\\x1b[2J\\x00\\x07\\xff\\xc0\\x80\xef\xbf\xbe<&>\\n\""));
+    EXPECT_TRUE(app().transcriptLog().contains("field 1: \"\\x1b[31m\\x01\\xfe\""));
+    for (const std::string& line : transcript()) {
+        for (const char c : line) EXPECT_GE(static_cast<unsigned char>(c), 0x20) << line;
+    }
+    const auto picture = folder.path() / "001 Bad__0_x_.svg";
+    ASSERT_TRUE(std::filesystem::exists(picture));
+    const auto parsed = runCommand(std::string(TREVALE_PYTHON) +
+                                   " -c 'import sys, xml.dom.minidom as m; "
+                                   "print(m.parse(sys.argv[1]).getElementsByTagName(\"title\")[0]"
+                                   ".firstChild.data.encode(\"unicode_escape\").decode())' '" +
+                                   picture.string() + "'");
+    EXPECT_EQ(parsed.status, 0) << parsed.errors;
+    EXPECT_EQ(parsed.output, "Bad\\ufffd]0;x\\ufffd\n");
 }
 
 // A paste is one change and types no key: the field's last key stays what it was.

@@ -60,6 +60,56 @@ TEST(WebSuite, AnUnmappedRequestGoesOutOnlyWithTheNetworkOrToThisMachine) {
     EXPECT_EQ(closed.web().requestAddress("https://localhost.example/"), "");
 }
 
+// The guard reads an address as libcurl does, so no address that merely starts like one on this
+// machine, or like a mapping's replacement, reaches another host.
+TEST(WebSuite, TheGuardComparesTheHostTheRequestWouldReach) {
+    TempFolder folder;
+    host::HostOptions options{.profileDir = folder.path()};
+    options.web.addressMappings = {{"https://update.morvane.example/check", "https://127.0.0.1"},
+                                   {"https://mapped.example", "https://127.0.0.1:9"}};
+    host::HostApp closed(options);
+    options.profileDir = folder.path() / "open";
+    options.web.reachesNetwork = true;
+    host::HostApp open(options);
+    struct Case {
+        const char* address;
+        const char* closedTarget;  // what the host without a network sends
+        const char* openTarget;    // what the host with one sends
+        const char* why;           // in the transcript when the closed host sends nothing
+    };
+    for (const Case& each : {
+             Case{"https://127.0.0.1:443@update.morvane.example/x", "", "",
+                  "the address holds user information"},
+             Case{"https://user:secret@127.0.0.1/x", "", "", "the address holds user information"},
+             Case{"http://localhost;auth=x@evil.example/", "", "",
+                  "the address holds user information"},
+             Case{"https://mapped.example@evil.example/", "", "",
+                  "the address holds user information"},
+             // What the module adds leads elsewhere than the replacement names.
+             Case{"https://update.morvane.example/check.evil.example/x", "", "",
+                  "it leads elsewhere than https://127.0.0.1"},
+             Case{"https://update.morvane.example/check/x?y", "https://127.0.0.1/x?y",
+                  "https://127.0.0.1/x?y", ""},
+             // Not mapped: a server on this machine only, however it is written.
+             Case{"https://127.0.0.1.evil.example/", "", "https://127.0.0.1.evil.example/",
+                  "this host reaches no network"},
+             Case{"https://LOCALHOST:8443/x", "https://LOCALHOST:8443/x",
+                  "https://LOCALHOST:8443/x", ""},
+             Case{"127.0.0.1/x", "127.0.0.1/x", "127.0.0.1/x", ""},
+             Case{"ftp://127.0.0.1/x", "", "ftp://127.0.0.1/x", "this host reaches no network"},
+             Case{"update.morvane.example/x", "", "update.morvane.example/x",
+                  "this host reaches no network"},
+         }) {
+        EXPECT_EQ(closed.web().requestAddress(each.address), each.closedTarget) << each.address;
+        EXPECT_EQ(open.web().requestAddress(each.address), each.openTarget) << each.address;
+        if (*each.why != '\0') {
+            EXPECT_TRUE(closed.transcriptLog().contains(std::string("web request to ") +
+                                                        each.address + " not sent: " + each.why))
+                << each.address;
+        }
+    }
+}
+
 TEST(WebSuite, OpenUrlWritesTheAddressInTheTranscript) {
     TempFolder folder;
     host::HostApp app(host::HostOptions{.profileDir = folder.path()});

@@ -95,7 +95,7 @@ TEST(RunnerFiles, AnOutputThatIsAnInputOrNotARegularFileIsRefused) {
         {folder.path() / "." / "run.session", "is an input of this run"},
         {TREVALE_MODULE_PATH, "is an input of this run"},
         {list, "is an input of this run"},
-        {preferences, "is an input of this run"},
+        {preferences, "lies inside the profile folder"},
         {fifo, "is not a regular file"},
         {folder.path(), "is not a regular file"},
     };
@@ -116,6 +116,70 @@ TEST(RunnerFiles, AnOutputThatIsAnInputOrNotARegularFileIsRefused) {
     EXPECT_EQ(fileText(preferences), "Mv\tbaseT\t1\n");
     EXPECT_TRUE(fs::is_fifo(fifo));
     EXPECT_EQ(fileText(TREVALE_MODULE_PATH), moduleBefore);
+}
+
+// Two outputs naming one file would keep only one; an output in the profile folder would replace
+// what the host or the plug-in keeps there, or leave a file the next run refuses. Each is refused
+// before anything runs, whether the profile folder exists yet or not.
+TEST(RunnerFiles, OutputsThatNameOneFileOrLieInTheProfileAreRefusedBeforeAnythingRuns) {
+    TempFolder folder;
+    const fs::path fresh = folder.path() / "fresh";
+    const fs::path kept = folder.path() / "kept";
+    const fs::path preferences = kept / "Morvane" / "Trevale 16" / "Preferences";
+    fs::create_directories(preferences.parent_path());
+    std::ofstream(preferences) << "{}";
+    fs::create_directory_symlink(kept, folder.path() / "link");
+    const fs::path out = folder.path() / "out";
+    const struct {
+        fs::path profile;
+        std::string options;
+        std::string error;
+    } cases[] = {
+        {fresh, "--svg " + out.string() + " --dump " + out.string(),
+         "--dump " + out.string() + ": is the file --svg writes too"},
+        {fresh, "--dump " + out.string() + " --svg " + (folder.path() / "." / "out").string(),
+         "--dump " + out.string() + ": is the file --svg writes too"},
+        {fresh, "--dump " + (fresh / "AppPreferences.txt").string(),
+         "--dump " + (fresh / "AppPreferences.txt").string() + ": lies inside the profile folder " +
+             fresh.string()},
+        {kept, "--svg " + out.string() + " --dump '" + preferences.string() + "'",
+         "--dump " + preferences.string() + ": lies inside the profile folder"},
+        {kept, "--svg " + (folder.path() / "link" / "new" / "drawing.svg").string(),
+         "lies inside the profile folder"},
+        {fresh, "--dialogs " + (fresh / "pictures").string(),
+         "--dialogs " + (fresh / "pictures").string() + ": lies inside the profile folder"},
+        {kept, "--dialogs " + (folder.path() / "link").string(), "lies inside the profile folder"},
+    };
+    for (const auto& tested : cases) {
+        const auto result =
+            runCommand(runner() + " --profile " + tested.profile.string() + " " + tested.options);
+        EXPECT_EQ(result.status, 1) << tested.options;
+        EXPECT_NE(result.errors.find(tested.error), std::string::npos) << result.errors;
+        EXPECT_TRUE(result.output.empty()) << result.output;
+        EXPECT_FALSE(fs::exists(fresh));
+        EXPECT_FALSE(fs::exists(out));
+        EXPECT_EQ(fileText(preferences), "{}");
+    }
+    // A folder beside the profile whose name starts the same is not inside it.
+    const auto beside = runCommand(runner() + " --profile " + fresh.string() + " --svg " +
+                                   folder.path().string() + "/fresh.svg");
+    EXPECT_EQ(beside.status, 0) << beside.errors;
+}
+
+// The plug-in's file names are Windows path texts whose backslashes the kit turns into folder
+// separators: under a profile folder named with a backslash it would write beside the folder.
+TEST(RunnerFiles, AProfileFolderNamedWithABackslashIsRefused) {
+    TempFolder folder;
+    const fs::path profile = folder.path() / "a\\b";
+    const auto result = runCommand(runner() + " --profile '" + profile.string() + "'");
+    EXPECT_EQ(result.status, 1);
+    EXPECT_NE(result.errors.find("the profile folder " + profile.string() +
+                                 " holds a backslash, which the plug-in's file names would read "
+                                 "as a folder separator"),
+              std::string::npos)
+        << result.errors;
+    EXPECT_TRUE(result.output.empty()) << result.output;
+    EXPECT_EQ(filesIn(folder.path()), 0);
 }
 
 // The host goes on without what it cannot read, says so, and replaces nothing.

@@ -198,6 +198,17 @@ INSTANTIATE_TEST_SUITE_P(
         FailingSession{"groups_too_deep.session",
                        "groups_too_deep.session:103: addGroup: groups would nest 101 deep (at "
                        "most 100)"},
+        // What the session prepared for a question or dialog that never came: the session
+        // expected something that did not happen. The line named is the one that prepared it.
+        FailingSession{"unused_update_dialog.session",
+                       "unused_update_dialog.session:5: the script for the dialog \"Update "
+                       "Trevale\" prepared here was never used by the end of the session"},
+        FailingSession{"unused_answer_quit.session",
+                       "unused_answer_quit.session:3: the answer \"Yes, load it\" prepared here "
+                       "was never used by the quit on line 6"},
+        FailingSession{"unused_answer_restart.session",
+                       "unused_answer_restart.session:5: the answer \"Yes, load it\" prepared "
+                       "here was never used by the restart on line 8"},
         FailingSession{"no_document.session",
                        "--svg: the session " TREVALE_SESSIONS_DIR
                        "/no_document.session ends with no document open, so there is no drawing "

@@ -73,13 +73,19 @@ class Dialogs final : public hostapi::DialogSuite {
     static bool sameKindGroup(hostapi::WidgetKind wanted, hostapi::WidgetKind kind);
 
     // --- What the user does in the showing dialog -----------------------------------------------
+    // The most bytes of text a user can type or paste into a field, as a system's edit field holds
+    // at most 32767 characters by default; the program itself may set longer texts.
+    static constexpr std::size_t typedTextLimit = 32767;
     // Each throws HostFailure when the user could not do it (a disabled widget, typing without a
     // focused field). Events go to the module as the host's contract says.
     void userClick(hostapi::WidgetHandle widget);
     void userFocus(hostapi::WidgetHandle widget);
+    // Typing stops with HostFailure where it would make the focused field's text longer than
+    // typedTextLimit bytes; what was typed before stays, as on a real field that takes no more.
     void userType(hostapi::DialogHandle dialog, const std::string& text);
     // Pastes the text into the focused field at once (over its whole text when that is
-    // selected): one change, reported with no character typed.
+    // selected): one change, reported with no character typed. A paste that would make the text
+    // longer than typedTextLimit bytes is refused whole (HostFailure).
     void userPaste(hostapi::DialogHandle dialog, const std::string& text);
     void userKey(hostapi::DialogHandle dialog, DialogKey key);
 

@@ -43,6 +43,8 @@ struct HostOptions {
 // application suite is the host itself (host_app.cpp): it knows the modules and the profile.
 class HostApp final : public hostapi::ApplicationSuite, private ModuleDirectory {
   public:
+    // Throws HostFailure for a profile folder the plug-in could not keep its files inside (its
+    // path holds a backslash).
     explicit HostApp(HostOptions options);
     // Shuts down and unloads whatever is still loaded.
     ~HostApp() override;

@@ -2,15 +2,18 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace host {
 
 class Transcript {
   public:
-    // A line feed inside the text (a message of two lines, say) is written as \n, so every event
-    // stays on one line.
-    void add(std::string line);
+    // Every event stays on one line and holds nothing a terminal would act on, whatever a module
+    // or a server handed the host: a line feed inside the text (a message of two lines, say) is
+    // written as \n, every other control byte and every byte that starts no UTF-8 character as
+    // \xHH.
+    void add(std::string_view line);
     const std::vector<std::string>& lines() const { return lines_; }
     bool contains(const std::string& text) const;
 

@@ -35,6 +35,10 @@ class Web final : public hostapi::WebSuite {
         : transcript_(transcript), settings_(std::move(settings)) {}
 
     bool openUrl(hostapi::PluginRef plugin, const std::string& address) override;
+    // The mapped address; or none (the request fails at once, and the transcript says why) when
+    // the address holds user information, when what a mapping made of it leads to another host
+    // than the mapping's replacement, or when it is not mapped, names no server on this machine
+    // and the host reaches no network. Hosts are compared as libcurl reads the address.
     std::string requestAddress(const std::string& address) const override;
     std::string trustedCertificatesFile() const override;
     std::string takeRequestFailure(const std::string& address) override;
@@ -46,6 +50,8 @@ class Web final : public hostapi::WebSuite {
     const std::string& pendingFailure() const { return nextFailure_; }
 
   private:
+    // The first mapping whose prefix starts the address, or none.
+    const AddressMapping* mappingFor(const std::string& address) const;
     // The address a mapping sends this one to, or the address itself.
     std::string mapped(const std::string& address) const;
 
