@@ -56,7 +56,7 @@ void Documents::setSegments(ArtHandle path, std::int16_t first,
     const Node& node = store_->path("PathSuite::setSegments", path);
     detail::checkPoints("PathSuite::setSegments", points);
     checkRange(*store_, "PathSuite::setSegments", node, first, static_cast<int>(points.size()));
-    std::copy(points.begin(), points.end(), store_->change(path).points.begin() + first);
+    std::copy(points.begin(), points.end(), store_->changePoints(path).begin() + first);
 }
 
 void Documents::setSegmentCount(ArtHandle path, std::int16_t count) {
@@ -78,14 +78,12 @@ void Documents::deleteSegments(ArtHandle path, std::int16_t first, std::int16_t 
     node.selection.erase(node.selection.begin() + first, node.selection.begin() + first + count);
 }
 
-std::vector<SegPoint> Documents::selectedSegments(ArtHandle path) const {
+void Documents::selectedSegments(ArtHandle path, std::vector<SegPoint>& into) const {
     const Node& node = store_->path("PathSuite::selectedSegments", path);
-    std::vector<SegPoint> selected;
-    selected.reserve(anchorsSelected(node));
+    into.clear();
     for (std::size_t i = 0; i < node.points.size(); ++i) {
-        if ((node.selection[i] & hostapi::selectedAnchor) != 0) selected.push_back(node.points[i]);
+        if ((node.selection[i] & hostapi::selectedAnchor) != 0) into.push_back(node.points[i]);
     }
-    return selected;
 }
 
 void Documents::setSelectedSegments(ArtHandle path, const std::vector<SegPoint>& points) {
@@ -99,10 +97,10 @@ void Documents::setSelectedSegments(ArtHandle path, const std::vector<SegPoint>&
                                  detail::describeArt(*store_, path));
     }
     if (selected == 0) return;
-    Node& changed = store_->change(path);
+    std::vector<SegPoint>& changed = store_->changePoints(path);
     auto next = points.begin();
-    for (std::size_t i = 0; i < changed.points.size(); ++i) {
-        if ((changed.selection[i] & hostapi::selectedAnchor) != 0) changed.points[i] = *next++;
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+        if ((node.selection[i] & hostapi::selectedAnchor) != 0) changed[i] = *next++;
     }
 }
 

@@ -140,8 +140,10 @@ SegmentSelectionCode ArtPath::segmentSelection(std::int16_t index) const {
     return out ? SegmentSelectionCode::out : SegmentSelectionCode::none;
 }
 
-std::vector<ArtboardSegPoint> ArtPath::selectedSegments() const {
-    return fromHost(internal::paths("ArtPath::selectedSegments").selectedSegments(handle_));
+void ArtPath::selectedSegments(std::vector<ArtboardSegPoint>& into) const {
+    std::vector<hostapi::SegPoint>& hostPoints = internal::hostPointsBuffer();
+    internal::paths("ArtPath::selectedSegments").selectedSegments(handle_, hostPoints);
+    internal::fromHost(hostPoints, into);
 }
 
 void ArtPath::setSelectedSegments(const std::vector<ArtboardSegPoint>& points) {

@@ -4,18 +4,27 @@ namespace hdi::core::internal {
 
 std::vector<ArtboardSegPoint> fromHost(const std::vector<hostapi::SegPoint>& points) {
     std::vector<ArtboardSegPoint> result;
-    result.reserve(points.size());
-    for (const hostapi::SegPoint& point : points) {
-        result.push_back(fromHost(point));
-    }
+    fromHost(points, result);
     return result;
 }
 
-const std::vector<hostapi::SegPoint>& toHost(const std::vector<ArtboardSegPoint>& points) {
+void fromHost(const std::vector<hostapi::SegPoint>& points, std::vector<ArtboardSegPoint>& into) {
+    into.resize(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        into[i] = fromHost(points[i]);
+    }
+}
+
+std::vector<hostapi::SegPoint>& hostPointsBuffer() {
     static std::vector<hostapi::SegPoint> hostPoints;
-    hostPoints.clear();
-    for (const ArtboardSegPoint& point : points) {
-        hostPoints.push_back(toHost(point));
+    return hostPoints;
+}
+
+const std::vector<hostapi::SegPoint>& toHost(const std::vector<ArtboardSegPoint>& points) {
+    std::vector<hostapi::SegPoint>& hostPoints = hostPointsBuffer();
+    hostPoints.resize(points.size());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        hostPoints[i] = toHost(points[i]);
     }
     return hostPoints;
 }

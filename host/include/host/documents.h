@@ -87,8 +87,9 @@ class Documents final : public hostapi::DocumentSuite,
     // Grows with points at (0, 0), not corners, not selected; or shrinks from the end.
     void setSegmentCount(hostapi::ArtHandle path, std::int16_t count) override;
     void deleteSegments(hostapi::ArtHandle path, std::int16_t first, std::int16_t count) override;
-    // The points whose anchor is selected, in path order.
-    std::vector<hostapi::SegPoint> selectedSegments(hostapi::ArtHandle path) const override;
+    // The points whose anchor is selected, in path order, put into `into`.
+    void selectedSegments(hostapi::ArtHandle path,
+                          std::vector<hostapi::SegPoint>& into) const override;
     // Overwrites the points whose anchor is selected, in path order; points holds exactly as
     // many. Nothing changes (and nothing is kept for undo) when no anchor is selected.
     void setSelectedSegments(hostapi::ArtHandle path,

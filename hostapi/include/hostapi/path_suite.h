@@ -26,10 +26,12 @@ class PathSuite {
     virtual void setPathStyle(ArtHandle path, const PathStyle& style) = 0;
     // SegmentSelectionBits of one point.
     virtual int segmentSelection(ArtHandle path, std::int16_t index) const = 0;
-    // The points whose anchor is selected, in path order, and writing them back in that order
-    // (exactly as many): one call each, where asking for the selection point by point and writing
-    // the whole path would take a call for every point.
-    virtual std::vector<SegPoint> selectedSegments(ArtHandle path) const = 0;
+    // The points whose anchor is selected, in path order, put into `into` (what it held goes),
+    // and writing them back in that order (exactly as many): one call each, where asking for the
+    // selection point by point and writing the whole path would take a call for every point. The
+    // caller's list is filled rather than a new one returned, so that a caller going through
+    // thousands of paths reuses one list's memory.
+    virtual void selectedSegments(ArtHandle path, std::vector<SegPoint>& into) const = 0;
     virtual void setSelectedSegments(ArtHandle path, const std::vector<SegPoint>& points) = 0;
     virtual bool allSegmentsSelected(ArtHandle path) const = 0;
 
