@@ -55,6 +55,26 @@ std::vector<hostapi::SegPoint>& ArtStore::changePoints(ArtHandle path) {
     return node->points;
 }
 
+void ArtStore::removeAllPoints(ArtHandle path) {
+    Node* node = path < art_.size() ? art_[path].get() : nullptr;
+    if (node == nullptr) reportMisuse("change", "art " + std::to_string(path) + " names no art");
+    if (recording_ && !paused_ && node->keptInRound != round_) {
+        // The image is taken of the path without its points, then given them; the path keeps
+        // the spent image's buffer for the points to come.
+        std::vector<hostapi::SegPoint> points = std::move(node->points);
+        node->points.clear();
+        keepArt(path);
+        std::vector<hostapi::SegPoint>& imagePoints = artBefore_[artKept_ - 1].image->points;
+        std::swap(imagePoints, points);
+        points.clear();
+        node->points = std::move(points);
+    } else {
+        keepArt(path);
+        node->points.clear();
+    }
+    node->selection.clear();
+}
+
 ArtHandle ArtStore::create(Node node) {
     const ArtHandle handle = nextArt_++;
     keepArt(handle);

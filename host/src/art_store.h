@@ -88,6 +88,9 @@ class ArtStore {
     // The points of a path whose places change and nothing else, not even their count: the
     // journal keeps the points alone. The path must exist.
     std::vector<hostapi::SegPoint>& changePoints(hostapi::ArtHandle path);
+    // Removes every point of a path (a join writes the path anew): a before-image taken now takes
+    // the points over rather than copying them. The path must exist.
+    void removeAllPoints(hostapi::ArtHandle path);
     // Gives node a fresh handle and stores it; the caller links it into its parent.
     hostapi::ArtHandle create(Node node);
     void erase(hostapi::ArtHandle art);  // the node only; the caller unlinks it first

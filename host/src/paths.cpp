@@ -44,11 +44,18 @@ std::int16_t Documents::segmentCount(ArtHandle path) const {
     return countOf(store_->path("PathSuite::segmentCount", path));
 }
 
+std::span<const SegPoint> Documents::segmentsView(ArtHandle path, std::int16_t first,
+                                                  std::int16_t count) const {
+    const Node& node = store_->path("PathSuite::segmentsView", path);
+    checkRange(*store_, "PathSuite::segmentsView", node, first, count);
+    return std::span<const SegPoint>(node.points)
+        .subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(count));
+}
+
 std::vector<SegPoint> Documents::segments(ArtHandle path, std::int16_t first,
                                           std::int16_t count) const {
-    const Node& node = store_->path("PathSuite::segments", path);
-    checkRange(*store_, "PathSuite::segments", node, first, count);
-    return {node.points.begin() + first, node.points.begin() + first + count};
+    const std::span<const SegPoint> points = segmentsView(path, first, count);
+    return {points.begin(), points.end()};
 }
 
 void Documents::setSegments(ArtHandle path, std::int16_t first,
@@ -71,8 +78,12 @@ void Documents::setSegmentCount(ArtHandle path, std::int16_t count) {
 }
 
 void Documents::deleteSegments(ArtHandle path, std::int16_t first, std::int16_t count) {
-    checkRange(*store_, "PathSuite::deleteSegments",
-               store_->path("PathSuite::deleteSegments", path), first, count);
+    const Node& checked = store_->path("PathSuite::deleteSegments", path);
+    checkRange(*store_, "PathSuite::deleteSegments", checked, first, count);
+    if (first == 0 && count == countOf(checked)) {
+        store_->removeAllPoints(path);
+        return;
+    }
     Node& node = store_->change(path);
     node.points.erase(node.points.begin() + first, node.points.begin() + first + count);
     node.selection.erase(node.selection.begin() + first, node.selection.begin() + first + count);

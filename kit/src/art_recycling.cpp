@@ -14,7 +14,8 @@ struct SpareBlock {
     SpareBlock* next;
 };
 
-constexpr std::size_t blockSize = sizeof(Art) > sizeof(SpareBlock) ? sizeof(Art) : sizeof(SpareBlock);
+constexpr std::size_t blockSize = sizeof(Art) > sizeof(SpareBlock) ? sizeof(Art)
+                                                                   : sizeof(SpareBlock);
 // Enough for the selection of a very large drawing; beyond it blocks go back to the allocator.
 constexpr std::size_t mostSpares = 1 << 16;
 

@@ -2,17 +2,19 @@
 
 namespace hdi::core::internal {
 
-std::vector<ArtboardSegPoint> fromHost(const std::vector<hostapi::SegPoint>& points) {
+// Each list is built from the other's points directly, without first filling it with default
+// points: a path holds up to 32,000 of them.
+
+std::vector<ArtboardSegPoint> fromHost(std::span<const hostapi::SegPoint> points) {
     std::vector<ArtboardSegPoint> result;
     fromHost(points, result);
     return result;
 }
 
-void fromHost(const std::vector<hostapi::SegPoint>& points, std::vector<ArtboardSegPoint>& into) {
-    into.resize(points.size());
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        into[i] = fromHost(points[i]);
-    }
+void fromHost(std::span<const hostapi::SegPoint> points, std::vector<ArtboardSegPoint>& into) {
+    into.clear();
+    into.reserve(points.size());
+    for (const hostapi::SegPoint& point : points) into.push_back(fromHost(point));
 }
 
 std::vector<hostapi::SegPoint>& hostPointsBuffer() {
@@ -22,10 +24,9 @@ std::vector<hostapi::SegPoint>& hostPointsBuffer() {
 
 const std::vector<hostapi::SegPoint>& toHost(const std::vector<ArtboardSegPoint>& points) {
     std::vector<hostapi::SegPoint>& hostPoints = hostPointsBuffer();
-    hostPoints.resize(points.size());
-    for (std::size_t i = 0; i < points.size(); ++i) {
-        hostPoints[i] = toHost(points[i]);
-    }
+    hostPoints.clear();
+    hostPoints.reserve(points.size());
+    for (const ArtboardSegPoint& point : points) hostPoints.push_back(toHost(point));
     return hostPoints;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "hostapi/types.h"
@@ -11,8 +12,11 @@ namespace hostapi {
 class PathSuite {
   public:
     virtual std::int16_t segmentCount(ArtHandle path) const = 0;
-    virtual std::vector<SegPoint> segments(ArtHandle path, std::int16_t first,
-                                           std::int16_t count) const = 0;
+    // The count points from first as the host holds them, to be read at once: the view is valid
+    // until the path next changes. A caller copies them where it needs them, once, rather than
+    // from a copy of the host's (a joined path holds up to 32,000 points).
+    virtual std::span<const SegPoint> segmentsView(ArtHandle path, std::int16_t first,
+                                                   std::int16_t count) const = 0;
     // Overwrites count points from first; the path must already hold them.
     virtual void setSegments(ArtHandle path, std::int16_t first,
                              const std::vector<SegPoint>& points) = 0;
