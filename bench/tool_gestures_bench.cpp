@@ -5,7 +5,8 @@
 //
 // The mover and the join are also set against a plain copy of the same points (each path's points
 // read once into a buffer and written back once), timed in the same run so that a busy machine
-// slows both alike: "ratio" is the operation's time over the copy's.
+// slows both alike: "ratio" is the operation's time over the copy's. Each runs several times in a
+// world of its own (a new host and document); read the median of the repetitions.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -76,6 +77,8 @@ void reportAgainstCopy(benchmark::State& state, double operationSeconds, double 
 }
 
 constexpr int dragEvents = 100;
+// A shared machine's load comes and goes: the median of several runs is steadier than one run.
+constexpr int repetitions = 7;
 
 // A gesture of the line tool over a document of 10,000 four-point paths.
 void LineToolDragOnTenThousandPaths(benchmark::State& state) {
@@ -133,7 +136,10 @@ void MoverDragWithTenThousandSelectedAnchors(benchmark::State& state) {
     reportAgainstCopy(state, gestureSeconds, copySeconds,
                       static_cast<double>(state.iterations()) * dragEvents);
 }
-BENCHMARK(MoverDragWithTenThousandSelectedAnchors)->Unit(benchmark::kMillisecond);
+BENCHMARK(MoverDragWithTenThousandSelectedAnchors)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(repetitions)
+    ->DisplayAggregatesOnly(true);
 
 // Joining a two-point path onto the end of a path of 31,999 points: the joined path holds 32,000
 // points, the most one path may hold. Each join is taken back, untimed, for the next one.
@@ -170,7 +176,10 @@ void JoinPathsIntoThirtyTwoThousandPoints(benchmark::State& state) {
     state.counters["per join us"] = joinSeconds / static_cast<double>(state.iterations()) * 1e6;
     reportAgainstCopy(state, joinSeconds, copySeconds, static_cast<double>(state.iterations()));
 }
-BENCHMARK(JoinPathsIntoThirtyTwoThousandPoints)->Unit(benchmark::kMicrosecond);
+BENCHMARK(JoinPathsIntoThirtyTwoThousandPoints)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(repetitions)
+    ->DisplayAggregatesOnly(true);
 
 }  // namespace
 
