@@ -142,9 +142,13 @@ void ArtStore::keepPoints(Node& path) {
     before.handle = path.handle;
     before.existed = true;
     before.pointsOnly = true;
-    before.pointsAt = pointsBefore_.size();
+    before.pointsAt = pointsKept_;
     before.pointsCount = path.points.size();
-    pointsBefore_.insert(pointsBefore_.end(), path.points.begin(), path.points.end());
+    // pointsBefore_ only grows: its first pointsKept_ points are this round's.
+    pointsKept_ += path.points.size();
+    if (pointsBefore_.size() < pointsKept_) pointsBefore_.resize(2 * pointsKept_);
+    std::copy(path.points.begin(), path.points.end(),
+              pointsBefore_.begin() + static_cast<std::ptrdiff_t>(before.pointsAt));
 }
 
 void ArtStore::keepDocument(DocumentHandle document) {
@@ -224,7 +228,7 @@ void ArtStore::stopRecording() {
 
 void ArtStore::forgetKept() {
     artKept_ = 0;
-    pointsBefore_.clear();
+    pointsKept_ = 0;
     ++round_;
     documentBefore_.clear();
     currentBefore_.reset();

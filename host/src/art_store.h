@@ -152,7 +152,8 @@ class ArtStore {
     };
     std::vector<ArtBefore> artBefore_;
     std::size_t artKept_ = 0;
-    std::vector<hostapi::SegPoint> pointsBefore_;  // capacity kept from round to round
+    std::vector<hostapi::SegPoint> pointsBefore_;  // kept from round to round
+    std::size_t pointsKept_ = 0;
     // Increased whenever the kept images are forgotten, so every node's stamp goes stale at once.
     std::uint64_t round_ = 1;
     std::vector<std::pair<hostapi::DocumentHandle, std::optional<DocumentState>>> documentBefore_;

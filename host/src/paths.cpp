@@ -101,7 +101,7 @@ void Documents::setSelectedSegments(ArtHandle path, const std::vector<SegPoint>&
     const Node& node = store_->path("PathSuite::setSelectedSegments", path);
     detail::checkPoints("PathSuite::setSelectedSegments", points);
     const std::size_t selected = anchorsSelected(node);
-    if (points.size() != selected) {
+    if (points.size() != selected) [[unlikely]] {
         detail::reportMisuse("PathSuite::setSelectedSegments",
                              std::to_string(points.size()) + " points were given for the " +
                                  std::to_string(selected) + " selected anchors of " +

@@ -1,8 +1,10 @@
 #include "point_mapping.h"
 
+#include <algorithm>
+
 namespace hdi::core::internal {
 
-// Each list is built from the other's points directly, without first filling it with default
+// A new list is built from the other's points directly, without first filling it with default
 // points: a path holds up to 32,000 of them.
 
 std::vector<ArtboardSegPoint> fromHost(std::span<const hostapi::SegPoint> points) {
@@ -12,9 +14,10 @@ std::vector<ArtboardSegPoint> fromHost(std::span<const hostapi::SegPoint> points
 }
 
 void fromHost(std::span<const hostapi::SegPoint> points, std::vector<ArtboardSegPoint>& into) {
-    into.clear();
-    into.reserve(points.size());
-    for (const hostapi::SegPoint& point : points) into.push_back(fromHost(point));
+    // The caller's list is reused for path after path: it rarely grows.
+    into.resize(points.size());
+    std::transform(points.begin(), points.end(), into.begin(),
+                   [](const hostapi::SegPoint& point) { return fromHost(point); });
 }
 
 std::vector<hostapi::SegPoint>& hostPointsBuffer() {
