@@ -9,8 +9,8 @@
 // world of its own (a new host and document); read the median of the repetitions.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <vector>
 
@@ -46,10 +46,20 @@ hostapi::SegPoint corner(double x, double y) {
     return {{x, y}, {x, y}, {x, y}, true};
 }
 
-using Clock = std::chrono::steady_clock;
+// The ratios compare the processor time this thread spends, not the time on the wall: on a shared
+// machine another process that takes the processor in the middle of a gesture would count against
+// the gesture or the copy at random.
+struct Clock {
+    using time_point = double;  // seconds
+    static time_point now() {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+    }
+};
 
 double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return Clock::now() - start;
 }
 
 // The plain copy: every list read once into a buffer and written back once.
