@@ -5,11 +5,12 @@
 //
 // The mover and the join are also set against a plain copy of the same points (each path's points
 // read once into a buffer and written back once), timed in the same run so that a busy machine
-// slows both alike: "ratio" is the operation's time over the copy's.
+// slows both alike: "ratio" is the operation's time over the copy's. Each runs several times in a
+// world of its own (a new host and document); read the median of the repetitions.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <vector>
 
@@ -45,10 +46,20 @@ hostapi::SegPoint corner(double x, double y) {
     return {{x, y}, {x, y}, {x, y}, true};
 }
 
-using Clock = std::chrono::steady_clock;
+// The ratios compare the processor time this thread spends, not the time on the wall: on a shared
+// machine another process that takes the processor in the middle of a gesture would count against
+// the gesture or the copy at random.
+struct Clock {
+    using time_point = double;  // seconds
+    static time_point now() {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return static_cast<double>(time.tv_sec) + static_cast<double>(time.tv_nsec) * 1e-9;
+    }
+};
 
 double secondsSince(Clock::time_point start) {
-    return std::chrono::duration<double>(Clock::now() - start).count();
+    return Clock::now() - start;
 }
 
 // The plain copy: every list read once into a buffer and written back once.
@@ -76,6 +87,8 @@ void reportAgainstCopy(benchmark::State& state, double operationSeconds, double 
 }
 
 constexpr int dragEvents = 100;
+// A shared machine's load comes and goes: the median of several runs is steadier than one run.
+constexpr int repetitions = 7;
 
 // A gesture of the line tool over a document of 10,000 four-point paths.
 void LineToolDragOnTenThousandPaths(benchmark::State& state) {
@@ -133,7 +146,10 @@ void MoverDragWithTenThousandSelectedAnchors(benchmark::State& state) {
     reportAgainstCopy(state, gestureSeconds, copySeconds,
                       static_cast<double>(state.iterations()) * dragEvents);
 }
-BENCHMARK(MoverDragWithTenThousandSelectedAnchors)->Unit(benchmark::kMillisecond);
+BENCHMARK(MoverDragWithTenThousandSelectedAnchors)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(repetitions)
+    ->DisplayAggregatesOnly(true);
 
 // Joining a two-point path onto the end of a path of 31,999 points: the joined path holds 32,000
 // points, the most one path may hold. Each join is taken back, untimed, for the next one.
@@ -170,7 +186,10 @@ void JoinPathsIntoThirtyTwoThousandPoints(benchmark::State& state) {
     state.counters["per join us"] = joinSeconds / static_cast<double>(state.iterations()) * 1e6;
     reportAgainstCopy(state, joinSeconds, copySeconds, static_cast<double>(state.iterations()));
 }
-BENCHMARK(JoinPathsIntoThirtyTwoThousandPoints)->Unit(benchmark::kMicrosecond);
+BENCHMARK(JoinPathsIntoThirtyTwoThousandPoints)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(repetitions)
+    ->DisplayAggregatesOnly(true);
 
 }  // namespace
 

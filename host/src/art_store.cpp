@@ -1,5 +1,7 @@
 #include "art_store.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
 
@@ -12,20 +14,12 @@ using hostapi::ArtHandle;
 using hostapi::ArtKind;
 using hostapi::DocumentHandle;
 
-const Node* ArtStore::find(ArtHandle art) const {
-    return art < art_.size() ? art_[art].get() : nullptr;
+void ArtStore::reportNoArt(std::string_view op, ArtHandle art) const {
+    reportMisuse(op, "art " + std::to_string(art) + " names no art");
 }
 
-const Node& ArtStore::art(std::string_view op, ArtHandle art) const {
-    const Node* node = find(art);
-    if (node == nullptr) reportMisuse(op, "art " + std::to_string(art) + " names no art");
-    return *node;
-}
-
-const Node& ArtStore::path(std::string_view op, ArtHandle path) const {
-    const Node& node = art(op, path);
-    if (node.kind != ArtKind::path) reportMisuse(op, describeArt(*this, path) + " is not a path");
-    return node;
+void ArtStore::reportNotAPath(std::string_view op, ArtHandle path) const {
+    reportMisuse(op, describeArt(*this, path) + " is not a path");
 }
 
 const Node& ArtStore::group(std::string_view op, ArtHandle group) const {
@@ -48,6 +42,37 @@ Node& ArtStore::change(ArtHandle art) {
     Node* node = art < art_.size() ? art_[art].get() : nullptr;
     if (node == nullptr) reportMisuse("change", "art " + std::to_string(art) + " names no art");
     return *node;
+}
+
+std::vector<hostapi::SegPoint>& ArtStore::changePoints(ArtHandle path) {
+    Node* node = path < art_.size() ? art_[path].get() : nullptr;
+    if (node == nullptr) reportMisuse("change", "art " + std::to_string(path) + " names no art");
+    if (recording_ && !paused_) {
+        keepPoints(*node);
+    } else {
+        keepArt(path);
+    }
+    return node->points;
+}
+
+void ArtStore::removeAllPoints(ArtHandle path) {
+    Node* node = path < art_.size() ? art_[path].get() : nullptr;
+    if (node == nullptr) reportMisuse("change", "art " + std::to_string(path) + " names no art");
+    if (recording_ && !paused_ && node->keptInRound != round_) {
+        // The image is taken of the path without its points, then given them; the path keeps
+        // the spent image's buffer for the points to come.
+        std::vector<hostapi::SegPoint> points = std::move(node->points);
+        node->points.clear();
+        keepArt(path);
+        std::vector<hostapi::SegPoint>& imagePoints = artBefore_[artKept_ - 1].image->points;
+        std::swap(imagePoints, points);
+        points.clear();
+        node->points = std::move(points);
+    } else {
+        keepArt(path);
+        node->points.clear();
+    }
+    node->selection.clear();
 }
 
 ArtHandle ArtStore::create(Node node) {
@@ -97,6 +122,7 @@ void ArtStore::keepArt(ArtHandle art) {
     ArtBefore& before = artBefore_[artKept_++];
     before.handle = art;
     before.existed = live != nullptr;
+    before.pointsOnly = false;
     if (before.existed) {
         live->keptInRound = round_;
         if (before.image) {
@@ -105,6 +131,24 @@ void ArtStore::keepArt(ArtHandle art) {
             before.image = std::make_unique<Node>(*live);
         }
     }
+}
+
+void ArtStore::keepPoints(Node& path) {
+    // Art made in this round, or kept whole, is taken back whole.
+    if (path.keptInRound == round_ || path.pointsKeptInRound == round_) return;
+    path.pointsKeptInRound = round_;
+    if (artKept_ == artBefore_.size()) artBefore_.emplace_back();
+    ArtBefore& before = artBefore_[artKept_++];
+    before.handle = path.handle;
+    before.existed = true;
+    before.pointsOnly = true;
+    before.pointsAt = pointsKept_;
+    before.pointsCount = path.points.size();
+    // pointsBefore_ only grows: its first pointsKept_ points are this round's.
+    pointsKept_ += path.points.size();
+    if (pointsBefore_.size() < pointsKept_) pointsBefore_.resize(2 * pointsKept_);
+    std::copy(path.points.begin(), path.points.end(),
+              pointsBefore_.begin() + static_cast<std::ptrdiff_t>(before.pointsAt));
 }
 
 void ArtStore::keepDocument(DocumentHandle document) {
@@ -148,7 +192,16 @@ void ArtStore::rollBack() {
     for (std::size_t i = artKept_; i-- > 0;) {
         ArtBefore& before = artBefore_[i];
         std::unique_ptr<Node>& live = art_[before.handle];
-        if (before.existed) {
+        if (before.pointsOnly) {
+            // Gone only when the user removed it while paused: it stays removed. The count is
+            // the kept one, as every change to it since kept the path whole and went back first.
+            if (live != nullptr && live->points.size() == before.pointsCount) {
+                const auto kept =
+                    pointsBefore_.begin() + static_cast<std::ptrdiff_t>(before.pointsAt);
+                std::copy(kept, kept + static_cast<std::ptrdiff_t>(before.pointsCount),
+                          live->points.begin());
+            }
+        } else if (before.existed) {
             // The image takes the live node's place, and the preview node becomes the spent image
             // whose buffers take the next copy: a big layer's children list is neither copied
             // back nor reallocated at every event of a drag.
@@ -175,6 +228,7 @@ void ArtStore::stopRecording() {
 
 void ArtStore::forgetKept() {
     artKept_ = 0;
+    pointsKept_ = 0;
     ++round_;
     documentBefore_.clear();
     currentBefore_.reset();

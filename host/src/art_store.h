@@ -2,7 +2,9 @@
 //
 // Art is kept flat, keyed by handle, each node naming its parent and its children, so a change
 // touches only the nodes it changes and the journal copies only those: a drag over a document of
-// thousands of paths costs what the drag changes, not what the document holds.
+// thousands of paths costs what the drag changes, not what the document holds. A change to the
+// places of a path's points alone (a move) keeps only those points, not the whole node: the mover
+// changes nothing else, thousands of paths at every drag event.
 #pragma once
 
 #include <cstddef>
@@ -42,6 +44,8 @@ struct Node {
     // A stamp on the node instead of a set of handles: a drag changes thousands of nodes at every
     // event, and a set would allocate and free one entry for each.
     std::uint64_t keptInRound = 0;
+    // The round in which only this path's points were kept (ArtStore::changePoints).
+    std::uint64_t pointsKeptInRound = 0;
 };
 
 struct Layer {
@@ -59,10 +63,21 @@ struct DocumentState {
 
 class ArtStore {
   public:
-    // Reading; op names the caller's operation in a Misuse text.
-    const Node* find(hostapi::ArtHandle art) const;
-    const Node& art(std::string_view op, hostapi::ArtHandle art) const;
-    const Node& path(std::string_view op, hostapi::ArtHandle path) const;
+    // Reading; op names the caller's operation in a Misuse text. Inline: every host call on art
+    // starts here, thousands of times at each drag event.
+    const Node* find(hostapi::ArtHandle art) const {
+        return art < art_.size() ? art_[art].get() : nullptr;
+    }
+    const Node& art(std::string_view op, hostapi::ArtHandle art) const {
+        const Node* node = find(art);
+        if (node == nullptr) reportNoArt(op, art);
+        return *node;
+    }
+    const Node& path(std::string_view op, hostapi::ArtHandle path) const {
+        const Node& node = art(op, path);
+        if (node.kind != hostapi::ArtKind::path) reportNotAPath(op, path);
+        return node;
+    }
     const Node& group(std::string_view op, hostapi::ArtHandle group) const;
     const DocumentState& document(std::string_view op, hostapi::DocumentHandle document) const;
     const std::map<hostapi::DocumentHandle, DocumentState>& documents() const { return documents_; }
@@ -70,6 +85,12 @@ class ArtStore {
 
     // Changing; each keeps a before-image while recording.
     Node& change(hostapi::ArtHandle art);  // the art must exist
+    // The points of a path whose places change and nothing else, not even their count: the
+    // journal keeps the points alone. The path must exist.
+    std::vector<hostapi::SegPoint>& changePoints(hostapi::ArtHandle path);
+    // Removes every point of a path (a join writes the path anew): a before-image taken now takes
+    // the points over rather than copying them. The path must exist.
+    void removeAllPoints(hostapi::ArtHandle path);
     // Gives node a fresh handle and stores it; the caller links it into its parent.
     hostapi::ArtHandle create(Node node);
     void erase(hostapi::ArtHandle art);  // the node only; the caller unlinks it first
@@ -88,7 +109,10 @@ class ArtStore {
     void resumeRecording();
 
   private:
+    [[noreturn]] void reportNoArt(std::string_view op, hostapi::ArtHandle art) const;
+    [[noreturn]] void reportNotAPath(std::string_view op, hostapi::ArtHandle path) const;
     void keepArt(hostapi::ArtHandle art);
+    void keepPoints(Node& path);
     void keepDocument(hostapi::DocumentHandle document);
     void forgetKept();
     // While paused: the first change to art the journal holds keeps its state as the recorded
@@ -113,13 +137,23 @@ class ArtStore {
     // Art before-images in the order they were taken: the first artKept_ entries. The entries
     // after them are spent ones kept for their buffers: a drag keeps the same nodes at every
     // event, and copying into a spent image of the same size allocates nothing.
+    //
+    // An entry keeps either the whole node or only a path's points (pointsOnly), which lie in
+    // pointsBefore_ from pointsAt. A path's points are kept at most once a round and before any
+    // whole image of it: undone in reverse order, a later whole image (same point count, as only
+    // the places changed in between) restores the node and the points entry then the places.
     struct ArtBefore {
         hostapi::ArtHandle handle = 0;
         bool existed = false;  // false: the art did not exist yet, the image is unused
+        bool pointsOnly = false;
+        std::size_t pointsAt = 0;
+        std::size_t pointsCount = 0;
         std::unique_ptr<Node> image;
     };
     std::vector<ArtBefore> artBefore_;
     std::size_t artKept_ = 0;
+    std::vector<hostapi::SegPoint> pointsBefore_;  // kept from round to round
+    std::size_t pointsKept_ = 0;
     // Increased whenever the kept images are forgotten, so every node's stamp goes stale at once.
     std::uint64_t round_ = 1;
     std::vector<std::pair<hostapi::DocumentHandle, std::optional<DocumentState>>> documentBefore_;

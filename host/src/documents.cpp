@@ -28,26 +28,27 @@ Node newNode(ArtKind kind, DocumentHandle document) {
     return node;
 }
 
+// A group itself does not change, only what lies inside it.
 void translateTree(detail::ArtStore& store, ArtHandle art, double dx, double dy) {
-    Node& node = store.change(art);
+    const Node& node = *store.find(art);
     switch (node.kind) {
         case ArtKind::group:
-            for (ArtHandle child : std::vector<ArtHandle>(node.children)) {
-                translateTree(store, child, dx, dy);
-            }
+            for (ArtHandle child : node.children) translateTree(store, child, dx, dy);
             break;
         case ArtKind::path:
-            for (hostapi::SegPoint& p : node.points) {
+            for (hostapi::SegPoint& p : store.changePoints(art)) {
                 for (hostapi::Point* q : {&p.anchor, &p.in, &p.out}) {
                     q->x += dx;
                     q->y += dy;
                 }
             }
             break;
-        case ArtKind::placed:
-            node.topLeft.x += dx;
-            node.topLeft.y += dy;
+        case ArtKind::placed: {
+            Node& placed = store.change(art);
+            placed.topLeft.x += dx;
+            placed.topLeft.y += dy;
             break;
+        }
     }
 }
 

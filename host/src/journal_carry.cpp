@@ -59,8 +59,9 @@ void ArtStore::carryPausedChanges() {
     if (artAfter_.empty()) return;
     for (std::size_t i = 0; i < artKept_; ++i) {
         ArtBefore& before = artBefore_[i];
-        // Art the recording created goes in any case.
-        if (!before.existed) continue;
+        // Art the recording created goes in any case; of art whose points alone were kept, only
+        // the points go back, and the user changes none.
+        if (!before.existed || before.pointsOnly) continue;
         const auto after = artAfter_.find(before.handle);
         if (after == artAfter_.end()) continue;
         const Node* now = before.handle < art_.size() ? art_[before.handle].get() : nullptr;

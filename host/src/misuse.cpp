@@ -9,6 +9,18 @@
 namespace host::detail {
 
 namespace {
+
+// v - v is 0 for a finite v and NaN for an infinity or NaN, and NaN stays NaN through the sums:
+// the sum over a point is 0 exactly when all six coordinates are finite.
+double finiteProbe(const hostapi::SegPoint& p) {
+    return ((p.anchor.x - p.anchor.x) + (p.in.x - p.in.x) + (p.out.x - p.out.x)) +
+           ((p.anchor.y - p.anchor.y) + (p.in.y - p.in.y) + (p.out.y - p.out.y));
+}
+
+bool isFinite(const hostapi::SegPoint& p) {
+    return finiteProbe(p) == 0;
+}
+
 // The watch of the message being handled on this thread; the host calls modules on its main
 // thread only.
 thread_local MisuseWatch* innermost = nullptr;
@@ -49,13 +61,13 @@ void checkPoints(std::string_view operation, const std::vector<hostapi::SegPoint
                                     " points do not fit a path (at most " +
                                     std::to_string(std::numeric_limits<std::int16_t>::max()) + ")");
     }
+    // Every point of every path a drag moves or a join writes passes here: one pass without a
+    // branch, and a second only to name the point that failed.
+    bool allFinite = true;
+    for (const hostapi::SegPoint& p : points) allFinite &= finiteProbe(p) == 0;
+    if (allFinite) return;
     for (std::size_t i = 0; i < points.size(); ++i) {
-        const hostapi::SegPoint& p = points[i];
-        // v * 0 is 0 for a finite v and NaN for an infinite one or NaN: one test for the six
-        // coordinates, as every point of every path a drag moves passes through here.
-        const double probe =
-            p.anchor.x * 0 + p.anchor.y * 0 + p.in.x * 0 + p.in.y * 0 + p.out.x * 0 + p.out.y * 0;
-        if (probe != 0) {
+        if (!isFinite(points[i])) {
             reportMisuse(operation, "point " + std::to_string(i) +
                                         " has a coordinate that is not " + "a finite number");
         }

@@ -44,11 +44,18 @@ std::int16_t Documents::segmentCount(ArtHandle path) const {
     return countOf(store_->path("PathSuite::segmentCount", path));
 }
 
+std::span<const SegPoint> Documents::segmentsView(ArtHandle path, std::int16_t first,
+                                                  std::int16_t count) const {
+    const Node& node = store_->path("PathSuite::segmentsView", path);
+    checkRange(*store_, "PathSuite::segmentsView", node, first, count);
+    return std::span<const SegPoint>(node.points)
+        .subspan(static_cast<std::size_t>(first), static_cast<std::size_t>(count));
+}
+
 std::vector<SegPoint> Documents::segments(ArtHandle path, std::int16_t first,
                                           std::int16_t count) const {
-    const Node& node = store_->path("PathSuite::segments", path);
-    checkRange(*store_, "PathSuite::segments", node, first, count);
-    return {node.points.begin() + first, node.points.begin() + first + count};
+    const std::span<const SegPoint> points = segmentsView(path, first, count);
+    return {points.begin(), points.end()};
 }
 
 void Documents::setSegments(ArtHandle path, std::int16_t first,
@@ -56,7 +63,7 @@ void Documents::setSegments(ArtHandle path, std::int16_t first,
     const Node& node = store_->path("PathSuite::setSegments", path);
     detail::checkPoints("PathSuite::setSegments", points);
     checkRange(*store_, "PathSuite::setSegments", node, first, static_cast<int>(points.size()));
-    std::copy(points.begin(), points.end(), store_->change(path).points.begin() + first);
+    std::copy(points.begin(), points.end(), store_->changePoints(path).begin() + first);
 }
 
 void Documents::setSegmentCount(ArtHandle path, std::int16_t count) {
@@ -71,38 +78,40 @@ void Documents::setSegmentCount(ArtHandle path, std::int16_t count) {
 }
 
 void Documents::deleteSegments(ArtHandle path, std::int16_t first, std::int16_t count) {
-    checkRange(*store_, "PathSuite::deleteSegments",
-               store_->path("PathSuite::deleteSegments", path), first, count);
+    const Node& checked = store_->path("PathSuite::deleteSegments", path);
+    checkRange(*store_, "PathSuite::deleteSegments", checked, first, count);
+    if (first == 0 && count == countOf(checked)) {
+        store_->removeAllPoints(path);
+        return;
+    }
     Node& node = store_->change(path);
     node.points.erase(node.points.begin() + first, node.points.begin() + first + count);
     node.selection.erase(node.selection.begin() + first, node.selection.begin() + first + count);
 }
 
-std::vector<SegPoint> Documents::selectedSegments(ArtHandle path) const {
+void Documents::selectedSegments(ArtHandle path, std::vector<SegPoint>& into) const {
     const Node& node = store_->path("PathSuite::selectedSegments", path);
-    std::vector<SegPoint> selected;
-    selected.reserve(anchorsSelected(node));
+    into.clear();
     for (std::size_t i = 0; i < node.points.size(); ++i) {
-        if ((node.selection[i] & hostapi::selectedAnchor) != 0) selected.push_back(node.points[i]);
+        if ((node.selection[i] & hostapi::selectedAnchor) != 0) into.push_back(node.points[i]);
     }
-    return selected;
 }
 
 void Documents::setSelectedSegments(ArtHandle path, const std::vector<SegPoint>& points) {
     const Node& node = store_->path("PathSuite::setSelectedSegments", path);
     detail::checkPoints("PathSuite::setSelectedSegments", points);
     const std::size_t selected = anchorsSelected(node);
-    if (points.size() != selected) {
+    if (points.size() != selected) [[unlikely]] {
         detail::reportMisuse("PathSuite::setSelectedSegments",
                              std::to_string(points.size()) + " points were given for the " +
                                  std::to_string(selected) + " selected anchors of " +
                                  detail::describeArt(*store_, path));
     }
     if (selected == 0) return;
-    Node& changed = store_->change(path);
+    std::vector<SegPoint>& changed = store_->changePoints(path);
     auto next = points.begin();
-    for (std::size_t i = 0; i < changed.points.size(); ++i) {
-        if ((changed.selection[i] & hostapi::selectedAnchor) != 0) changed.points[i] = *next++;
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+        if ((node.selection[i] & hostapi::selectedAnchor) != 0) changed[i] = *next++;
     }
 }
 

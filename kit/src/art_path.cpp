@@ -10,6 +10,10 @@ namespace {
 using internal::fromHost;
 using internal::toHost;
 
+hostapi::SegPoint hostSegment(const hostapi::PathSuite& suite, ArtHandle path, std::int16_t index) {
+    return suite.segmentsView(path, index, 1).front();
+}
+
 // The bezier from point `from` to point `to`: from's anchor and out, to's in and anchor.
 Bezier bezierBetween(const hostapi::SegPoint& from, const hostapi::SegPoint& to) {
     return Bezier(fromHost(from.anchor), fromHost(from.out), fromHost(to.in), fromHost(to.anchor));
@@ -23,9 +27,8 @@ void ArtPath::endPoints(ArtboardPoint& first, ArtboardPoint& last) const {
     if (count == 0) {
         return;
     }
-    first = fromHost(suite.segments(handle_, 0, 1).front().anchor);
-    last =
-        fromHost(suite.segments(handle_, static_cast<std::int16_t>(count - 1), 1).front().anchor);
+    first = fromHost(hostSegment(suite, handle_, 0).anchor);
+    last = fromHost(hostSegment(suite, handle_, static_cast<std::int16_t>(count - 1)).anchor);
 }
 
 std::int16_t ArtPath::segmentCount() const {
@@ -52,16 +55,16 @@ std::unique_ptr<Bezier> ArtPath::bezierAt(std::int16_t index) const {
     const std::int16_t count = suite.segmentCount(handle_);
     if (chosen == count - 1) {
         // The closing bezier of a closed path: from the last point back to the first.
-        const hostapi::SegPoint from = suite.segments(handle_, chosen, 1).front();
-        const hostapi::SegPoint to = suite.segments(handle_, 0, 1).front();
+        const hostapi::SegPoint from = hostSegment(suite, handle_, chosen);
+        const hostapi::SegPoint to = hostSegment(suite, handle_, 0);
         return std::make_unique<Bezier>(bezierBetween(from, to));
     }
-    const std::vector<hostapi::SegPoint> points = suite.segments(handle_, chosen, 2);
+    const std::span<const hostapi::SegPoint> points = suite.segmentsView(handle_, chosen, 2);
     return std::make_unique<Bezier>(bezierBetween(points[0], points[1]));
 }
 
 std::vector<ArtboardSegPoint> ArtPath::segments(std::int16_t first, std::int16_t count) const {
-    return fromHost(internal::paths("ArtPath::segments").segments(handle_, first, count));
+    return fromHost(internal::paths("ArtPath::segments").segmentsView(handle_, first, count));
 }
 
 void ArtPath::deleteSegments(std::int16_t first, std::int16_t count) {
@@ -109,7 +112,7 @@ double ArtPath::length(double flatness) const {
     if (count < 2) {
         return 0;
     }
-    const std::vector<hostapi::SegPoint> points = suite.segments(handle_, 0, count);
+    const std::span<const hostapi::SegPoint> points = suite.segmentsView(handle_, 0, count);
     double total = 0;
     for (std::size_t i = 0; i + 1 < points.size(); ++i) {
         total += bezierBetween(points[i], points[i + 1]).length(flatness);
@@ -140,8 +143,10 @@ SegmentSelectionCode ArtPath::segmentSelection(std::int16_t index) const {
     return out ? SegmentSelectionCode::out : SegmentSelectionCode::none;
 }
 
-std::vector<ArtboardSegPoint> ArtPath::selectedSegments() const {
-    return fromHost(internal::paths("ArtPath::selectedSegments").selectedSegments(handle_));
+void ArtPath::selectedSegments(std::vector<ArtboardSegPoint>& into) const {
+    std::vector<hostapi::SegPoint>& hostPoints = internal::hostPointsBuffer();
+    internal::paths("ArtPath::selectedSegments").selectedSegments(handle_, hostPoints);
+    internal::fromHost(hostPoints, into);
 }
 
 void ArtPath::setSelectedSegments(const std::vector<ArtboardSegPoint>& points) {

@@ -1,22 +1,35 @@
 #include "point_mapping.h"
 
+#include <algorithm>
+
 namespace hdi::core::internal {
 
-std::vector<ArtboardSegPoint> fromHost(const std::vector<hostapi::SegPoint>& points) {
+// A new list is built from the other's points directly, without first filling it with default
+// points: a path holds up to 32,000 of them.
+
+std::vector<ArtboardSegPoint> fromHost(std::span<const hostapi::SegPoint> points) {
     std::vector<ArtboardSegPoint> result;
-    result.reserve(points.size());
-    for (const hostapi::SegPoint& point : points) {
-        result.push_back(fromHost(point));
-    }
+    fromHost(points, result);
     return result;
 }
 
-const std::vector<hostapi::SegPoint>& toHost(const std::vector<ArtboardSegPoint>& points) {
+void fromHost(std::span<const hostapi::SegPoint> points, std::vector<ArtboardSegPoint>& into) {
+    // The caller's list is reused for path after path: it rarely grows.
+    into.resize(points.size());
+    std::transform(points.begin(), points.end(), into.begin(),
+                   [](const hostapi::SegPoint& point) { return fromHost(point); });
+}
+
+std::vector<hostapi::SegPoint>& hostPointsBuffer() {
     static std::vector<hostapi::SegPoint> hostPoints;
+    return hostPoints;
+}
+
+const std::vector<hostapi::SegPoint>& toHost(const std::vector<ArtboardSegPoint>& points) {
+    std::vector<hostapi::SegPoint>& hostPoints = hostPointsBuffer();
     hostPoints.clear();
-    for (const ArtboardSegPoint& point : points) {
-        hostPoints.push_back(toHost(point));
-    }
+    hostPoints.reserve(points.size());
+    for (const ArtboardSegPoint& point : points) hostPoints.push_back(toHost(point));
     return hostPoints;
 }
 

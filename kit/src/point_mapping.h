@@ -1,6 +1,9 @@
 // Translation between the kit's points and the host's. Only kit sources include this file.
 #pragma once
 
+#include <bit>
+#include <cstddef>
+#include <span>
 #include <vector>
 
 #include "hdi/core/artboard_point.h"
@@ -15,17 +18,32 @@ inline ArtboardPoint fromHost(hostapi::Point point) {
 inline hostapi::Point toHost(ArtboardPoint point) {
     return {point.x, point.y};
 }
+// The kit's segment points and the host's are laid out alike, so that a path of thousands of them
+// passes between the two as a plain copy of its bytes.
+static_assert(sizeof(ArtboardSegPoint) == sizeof(hostapi::SegPoint) &&
+              offsetof(ArtboardSegPoint, anchor) == offsetof(hostapi::SegPoint, anchor) &&
+              offsetof(ArtboardSegPoint, in) == offsetof(hostapi::SegPoint, in) &&
+              offsetof(ArtboardSegPoint, out) == offsetof(hostapi::SegPoint, out) &&
+              offsetof(ArtboardSegPoint, corner) == offsetof(hostapi::SegPoint, corner) &&
+              sizeof(ArtboardPoint) == sizeof(hostapi::Point) &&
+              offsetof(ArtboardPoint, y) == offsetof(hostapi::Point, y));
 inline ArtboardSegPoint fromHost(const hostapi::SegPoint& point) {
-    return {fromHost(point.anchor), fromHost(point.in), fromHost(point.out), point.corner};
+    return std::bit_cast<ArtboardSegPoint>(point);
 }
 inline hostapi::SegPoint toHost(const ArtboardSegPoint& point) {
-    return {toHost(point.anchor), toHost(point.in), toHost(point.out), point.corner};
+    return std::bit_cast<hostapi::SegPoint>(point);
 }
 
-std::vector<ArtboardSegPoint> fromHost(const std::vector<hostapi::SegPoint>& points);
-// The points in the host's form, in one buffer for every call: the mover writes thousands of
-// paths at each drag event, and the host has copied the points when its call returns. The kit
-// runs on the main thread only. The result is valid until the next call.
+std::vector<ArtboardSegPoint> fromHost(std::span<const hostapi::SegPoint> points);
+// The same into a list of the caller's, in place of what it held.
+void fromHost(std::span<const hostapi::SegPoint> points, std::vector<ArtboardSegPoint>& into);
+
+// One list of points in the host's form for every call that hands points to the host or has the
+// host fill them in: the mover reads and writes thousands of paths at each drag event, and the
+// host has copied the points when its call returns. The kit runs on the main thread only. What
+// the list holds is valid until the next call that uses it.
+std::vector<hostapi::SegPoint>& hostPointsBuffer();
+// The points in the host's form, in that list.
 const std::vector<hostapi::SegPoint>& toHost(const std::vector<ArtboardSegPoint>& points);
 
 }  // namespace hdi::core::internal

@@ -177,7 +177,8 @@ const MisuseCase misuseCases[] = {
          d.docs.setSegments(d.path, 2, polyline({{0, 0}, {1, 1}}));
      },
      "setSegments: points 2 to 4"},
-    {"NegativeFirst", [](Drawing& d) { d.docs.segments(d.path, -1, 1); }, "segments: points -1"},
+    {"NegativeFirst", [](Drawing& d) { d.docs.segmentsView(d.path, -1, 1); },
+     "segmentsView: points -1"},
     {"DeletePastTheEnd", [](Drawing& d) { d.docs.deleteSegments(d.path, 1, 3); },
      "deleteSegments: points 1 to 4"},
     {"NegativeCount", [](Drawing& d) { d.docs.setSegmentCount(d.path, -1); },

@@ -77,7 +77,8 @@ TEST_F(DocumentTest, SelectedSegmentsAreThePointsWithASelectedAnchorInPathOrder)
     docs.setSegmentSelection(p, 1, hostapi::selectedIn | hostapi::selectedOut);
     docs.setSegmentSelection(p, 2, hostapi::selectedAnchor);
     docs.setSegmentSelection(p, 3, hostapi::selectedAnchor | hostapi::selectedIn);
-    const std::vector<SegPoint> selected = docs.selectedSegments(p);
+    std::vector<SegPoint> selected = polyline({{9, 9}, {9, 9}, {9, 9}});  // replaced
+    docs.selectedSegments(p, selected);
     ASSERT_EQ(selected.size(), 2u);
     EXPECT_TRUE(isNear(selected[0].anchor, {20, 0}, 0));
     EXPECT_TRUE(isNear(selected[1].anchor, {30, 0}, 0));
@@ -117,7 +118,8 @@ TEST_F(DocumentTest, SelectedSegmentsWriteExactlyAsManyFinitePoints) {
     infinite[1].out.y = std::numeric_limits<double>::infinity();
     EXPECT_NE(misuseText([&] { docs.setSelectedSegments(p, infinite); }).find("point 1 has"),
               std::string::npos);
-    EXPECT_NE(misuseText([&] { docs.selectedSegments(layer); }).find("is not a path"),
+    std::vector<SegPoint> read;
+    EXPECT_NE(misuseText([&] { docs.selectedSegments(layer, read); }).find("is not a path"),
               std::string::npos);
     EXPECT_EQ(docs.dump(doc), before);
 }
@@ -127,7 +129,9 @@ TEST_F(DocumentTest, SelectedSegmentsWriteExactlyAsManyFinitePoints) {
 TEST_F(DocumentTest, SelectedSegmentsOfAPathWithoutSelectedAnchorsChangeNothing) {
     const auto p = path({{0, 0}, {10, 0}});
     docs.setSegmentSelection(p, 1, hostapi::selectedOut);
-    EXPECT_TRUE(docs.selectedSegments(p).empty());
+    std::vector<SegPoint> selected = polyline({{9, 9}});
+    docs.selectedSegments(p, selected);
+    EXPECT_TRUE(selected.empty());
     docs.startRecording();
     docs.setSelectedSegments(p, {});
     docs.stopRecording();

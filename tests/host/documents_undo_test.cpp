@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "documents_fixture.h"
+#include "support/near.h"
 
 namespace host::testing {
 namespace {
@@ -356,6 +357,101 @@ TEST_F(UndoTest, ASelectionOfAPathWhosePointsTheModuleCountedAnewGoesBackWithIt)
         docs.stopRecording();
         EXPECT_EQ(docs.dump(doc), before) << count << " points";
     }
+}
+
+// A move keeps only the moved path's points; any other change to the same path in the same event
+// keeps the whole path, before or after the move. Every order, undone, gives the drawing back,
+// event after event (the journal reuses its buffers from one event to the next).
+struct SameRoundCase {
+    const char* name;
+    void (*changes)(Documents&, ArtHandle open, ArtHandle group);
+};
+
+const SameRoundCase sameRoundCases[] = {
+    {"MoveTwice",
+     [](Documents& docs, ArtHandle open, ArtHandle) {
+         docs.translateArt(open, 1, 2);
+         docs.setSelectedSegments(open, polyline({{-3, -3}}));
+         docs.translateArt(open, 1, 2);
+     }},
+    {"MoveThenReverse",
+     [](Documents& docs, ArtHandle open, ArtHandle) {
+         docs.setSegments(open, 0, polyline({{-1, -1}, {-2, -2}}));
+         docs.reversePath(open);
+         docs.setSegments(open, 2, polyline({{-5, -5}}));
+     }},
+    {"ReverseThenMove",
+     [](Documents& docs, ArtHandle open, ArtHandle) {
+         docs.reversePath(open);
+         docs.translateArt(open, 4, 4);
+     }},
+    {"MoveThenCountAnew",
+     [](Documents& docs, ArtHandle open, ArtHandle) {
+         docs.translateArt(open, 4, 4);
+         docs.setSegmentCount(open, 7);
+         docs.setSegments(open, 6, polyline({{9, 9}}));
+     }},
+    // As a join writes a path: every point goes, then the new ones come.
+    {"MoveThenWriteAnew",
+     [](Documents& docs, ArtHandle open, ArtHandle) {
+         docs.translateArt(open, 4, 4);
+         docs.deleteSegments(open, 0, 3);
+         docs.setSegmentCount(open, 4);
+         docs.setSegments(open, 0, polyline({{1, 1}, {2, 2}, {3, 3}, {4, 4}}));
+     }},
+    {"WriteAnewThenMove",
+     [](Documents& docs, ArtHandle open, ArtHandle) {
+         docs.deleteSegments(open, 0, 3);
+         docs.setSegmentCount(open, 2);
+         docs.setSegments(open, 0, polyline({{1, 1}, {2, 2}}));
+         docs.translateArt(open, 4, 4);
+         docs.deleteSegments(open, 0, 2);
+     }},
+    {"MoveThenRemove",
+     [](Documents& docs, ArtHandle open, ArtHandle group) {
+         docs.translateArt(group, 4, 4);
+         docs.translateArt(open, 4, 4);
+         docs.disposeArt(open);
+         docs.disposeArt(group);
+     }},
+};
+
+void PrintTo(const SameRoundCase& tested, std::ostream* out) {
+    *out << tested.name;
+}
+
+class SameRoundChanges : public ::testing::TestWithParam<SameRoundCase> {};
+
+TEST_P(SameRoundChanges, AreUndoneExactlyEventAfterEvent) {
+    Documents docs;
+    const Drawing d = drawingIn(docs);
+    const std::string untouched = drawingOf(docs, d.doc);
+    docs.startRecording();
+    for (int event = 0; event < 3; ++event) {
+        GetParam().changes(docs, d.open, d.group);
+        ASSERT_NE(drawingOf(docs, d.doc), untouched) << "event " << event;
+        docs.rollBack();
+        EXPECT_EQ(drawingOf(docs, d.doc), untouched) << "event " << event;
+    }
+    // What a stopped recording keeps is not taken back by the next one.
+    GetParam().changes(docs, d.open, d.group);
+    const std::string kept = drawingOf(docs, d.doc);
+    docs.stopRecording();
+    docs.startRecording();
+    docs.rollBack();
+    EXPECT_EQ(drawingOf(docs, d.doc), kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SameRoundChanges, ::testing::ValuesIn(sameRoundCases),
+                         [](const auto& tested) { return std::string(tested.param.name); });
+
+// Removing every point of a path while nothing is recorded keeps none of them anywhere.
+TEST_F(UndoTest, RemovingEveryPointOutsideARecordingLeavesAnEmptyPath) {
+    docs.deleteSegments(open, 0, 3);
+    EXPECT_EQ(docs.segmentCount(open), 0);
+    docs.setSegmentCount(open, 1);
+    EXPECT_TRUE(isNear(docs.segments(open, 0, 1)[0].anchor, {0, 0}, 0));
+    EXPECT_EQ(docs.segmentSelection(open, 0), 0);
 }
 
 }  // namespace

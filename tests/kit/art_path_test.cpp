@@ -93,7 +93,10 @@ TEST_F(ArtPathTest, SelectedSegmentsRoundTripThroughTheHost) {
     ArtPath line(handle);
     const std::vector<hdi::core::ArtboardSegPoint> selected = {{{10, 0}, {10, 0}, {10, 0}, true},
                                                                {{20, 0}, {20, 0}, {20, 0}, true}};
-    EXPECT_EQ(line.selectedSegments(), selected);
+    // What the list held before goes.
+    std::vector<hdi::core::ArtboardSegPoint> read(3, {{7, 7}, {7, 7}, {7, 7}, false});
+    line.selectedSegments(read);
+    EXPECT_EQ(read, selected);
     const std::vector<hdi::core::ArtboardSegPoint> moved = {{{11, 1}, {9, 2}, {13, 2}, false},
                                                             {{21, 1}, {21, 1}, {25, 5}, true}};
     line.setSelectedSegments(moved);

@@ -99,12 +99,14 @@ bool appendPath(ArtHandle& a, ArtHandle& b, double smoothing, double tolerance,
         return false;
     }
 
-    pointsA.insert(pointsA.end(), pointsB.begin(), pointsB.end());
+    // B's points follow A's: written after them rather than appended to A's list first, which
+    // would copy A's points once more, up to 32,000 of them.
     if (countA > 0) {
         pathA.deleteSegments(0, countA);
     }
     pathA.setSegmentCount(static_cast<std::int16_t>(total));
     pathA.setSegments(0, pointsA);
+    pathA.setSegments(static_cast<std::int16_t>(pointsA.size()), pointsB);
 
     Art(b).dispose();
     b = 0;

@@ -18,6 +18,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -80,15 +81,19 @@ class Documents final : public hostapi::DocumentSuite,
     // --- hostapi::PathSuite
     // ------------------------------------------------------------------------
     std::int16_t segmentCount(hostapi::ArtHandle path) const override;
+    std::span<const hostapi::SegPoint> segmentsView(hostapi::ArtHandle path, std::int16_t first,
+                                                    std::int16_t count) const override;
+    // Copies of the same, for the host's own use and its tests.
     std::vector<hostapi::SegPoint> segments(hostapi::ArtHandle path, std::int16_t first,
-                                            std::int16_t count) const override;
+                                            std::int16_t count) const;
     void setSegments(hostapi::ArtHandle path, std::int16_t first,
                      const std::vector<hostapi::SegPoint>& points) override;
     // Grows with points at (0, 0), not corners, not selected; or shrinks from the end.
     void setSegmentCount(hostapi::ArtHandle path, std::int16_t count) override;
     void deleteSegments(hostapi::ArtHandle path, std::int16_t first, std::int16_t count) override;
-    // The points whose anchor is selected, in path order.
-    std::vector<hostapi::SegPoint> selectedSegments(hostapi::ArtHandle path) const override;
+    // The points whose anchor is selected, in path order, put into `into`.
+    void selectedSegments(hostapi::ArtHandle path,
+                          std::vector<hostapi::SegPoint>& into) const override;
     // Overwrites the points whose anchor is selected, in path order; points holds exactly as
     // many. Nothing changes (and nothing is kept for undo) when no anchor is selected.
     void setSelectedSegments(hostapi::ArtHandle path,

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "hostapi/types.h"
@@ -11,8 +12,11 @@ namespace hostapi {
 class PathSuite {
   public:
     virtual std::int16_t segmentCount(ArtHandle path) const = 0;
-    virtual std::vector<SegPoint> segments(ArtHandle path, std::int16_t first,
-                                           std::int16_t count) const = 0;
+    // The count points from first as the host holds them, to be read at once: the view is valid
+    // until the path next changes. A caller copies them where it needs them, once, rather than
+    // from a copy of the host's (a joined path holds up to 32,000 points).
+    virtual std::span<const SegPoint> segmentsView(ArtHandle path, std::int16_t first,
+                                                   std::int16_t count) const = 0;
     // Overwrites count points from first; the path must already hold them.
     virtual void setSegments(ArtHandle path, std::int16_t first,
                              const std::vector<SegPoint>& points) = 0;
@@ -26,10 +30,12 @@ class PathSuite {
     virtual void setPathStyle(ArtHandle path, const PathStyle& style) = 0;
     // SegmentSelectionBits of one point.
     virtual int segmentSelection(ArtHandle path, std::int16_t index) const = 0;
-    // The points whose anchor is selected, in path order, and writing them back in that order
-    // (exactly as many): one call each, where asking for the selection point by point and writing
-    // the whole path would take a call for every point.
-    virtual std::vector<SegPoint> selectedSegments(ArtHandle path) const = 0;
+    // The points whose anchor is selected, in path order, put into `into` (what it held goes),
+    // and writing them back in that order (exactly as many): one call each, where asking for the
+    // selection point by point and writing the whole path would take a call for every point. The
+    // caller's list is filled rather than a new one returned, so that a caller going through
+    // thousands of paths reuses one list's memory.
+    virtual void selectedSegments(ArtHandle path, std::vector<SegPoint>& into) const = 0;
     virtual void setSelectedSegments(ArtHandle path, const std::vector<SegPoint>& points) = 0;
     virtual bool allSegmentsSelected(ArtHandle path) const = 0;
 

@@ -5,6 +5,8 @@
 // names no art (also 0) is the caller's misuse and makes the host fail loudly.
 #pragma once
 
+#include <cstddef>
+
 #include "hdi/core/artboard_point.h"
 #include "hdi/core/host_handles.h"
 
@@ -44,6 +46,12 @@ class Art {
     void select();
     // Moves the art by to - from; nothing happens when the two points are equal.
     void moveBetween(ArtboardPoint to, ArtboardPoint from);
+
+    // A list of the selected art makes one Art for every selected object at every drag event and
+    // frees them all again: the kit keeps their memory for the next list rather than hand
+    // thousands of small blocks back to the allocator each time (art_recycling.cpp).
+    static void* operator new(std::size_t size);
+    static void operator delete(void* memory, std::size_t size) noexcept;
 
   private:
     ArtHandle handle_ = 0;

@@ -66,8 +66,10 @@ class ArtPath {
     // A SegmentSelectionCode for the point at index.
     SegmentSelectionCode segmentSelection(std::int16_t index) const;
     // Copies of the points whose anchor is selected (code SegmentSelectionCode::anchor), in path
-    // order, and writing them back in that order, exactly as many: one host call each.
-    std::vector<ArtboardSegPoint> selectedSegments() const;
+    // order, put into `into` in place of what it held, and writing them back in that order,
+    // exactly as many: one host call each. A caller going through many paths passes the same list
+    // each time, and its memory serves them all.
+    void selectedSegments(std::vector<ArtboardSegPoint>& into) const;
     void setSelectedSegments(const std::vector<ArtboardSegPoint>& points);
 
   private:
