@@ -9,6 +9,7 @@
 #include "host_log.h"
 #include "hostapi/messages.h"
 #include "http_requests.h"
+#include "http_transfer.h"
 #include "menu_data.h"
 #include "tool_dispatch.h"
 
@@ -37,6 +38,9 @@ int startup(const hostapi::InterfaceMessage& message) {
         report(&message, "the host sent start-up to a plug-in that is already started");
         return hostapi::statusGeneralError;
     }
+    // Done here rather than at the first request, so that a module loaded and unloaded again and
+    // again (a host restarting) loads libcurl only once. Should it fail, requests refuse to run.
+    internal::keepHttpLibraryLoaded();
     Plugin* plugin = PluginAccess::create(message.pluginName, message.header.plugin);
     if (!onPluginLoaded(plugin)) {
         PluginAccess::destroy(plugin);
