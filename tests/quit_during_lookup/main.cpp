@@ -7,8 +7,8 @@
 // automatic update check begins that lookup on libcurl's resolver thread), quits the host and
 // unloads the module while the lookup waits, then lets the lookup end and waits for the resolver
 // thread to finish. It ends with status 0 only when the process has lived through all of it.
-#include <netdb.h>
 #include <dlfcn.h>
+#include <netdb.h>
 #include <unistd.h>
 
 #include <atomic>
