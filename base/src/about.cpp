@@ -1,13 +1,13 @@
 #include "mv/about.h"
 
-#include <memory>
-
 #include "hdi/core/alerts.h"
 #include "hdi/core/callback.h"
 #include "hdi/core/illustrator.h"
 #include "hdi/core/image_with_rollover_ids.h"
 #include "mv/base_prefs.h"
+#include "mv/maker_menu.h"
 #include "mv/maker_site.h"
+#include "mv/product.h"
 #include "mv/text.h"
 
 namespace mv {
@@ -16,34 +16,19 @@ namespace {
 using Callback = hdi::core::__Callback<About>;
 
 constexpr const char* submenuTitle = "About Morvane Plugins";
-constexpr const char* pluginName = "Trevale";
-constexpr const char* version = "16.2.1";
 constexpr const char* copyright = "\u00a9 2026 Morvane. All rights reserved.";
 constexpr std::int16_t logoImage = 16500;
 
 }  // namespace
 
 void About::addMenu() {
-    hdi::core::Illustrator* host = hdi::core::Illustrator::instance();
-    const int count = host->menuGroupCount();
-    for (int index = 0; index < count; ++index) {
-        const std::unique_ptr<hdi::core::MenuGroup> group = host->menuGroupAt(index);
-        // A top-level group is never the shared submenu, whatever the host calls it.
-        if (group == nullptr || group->isTopLevel()) continue;
-        if (group->name() == submenuTitle) {
-            menuGroup = hdi::core::MenuGroup(group->hostHandle(), group->parentItemHandle());
-            break;
-        }
-    }
-    if (menuGroup.isEmpty()) {
-        menuGroup = hdi::core::MenuGroup(hdi::core::AboutMenuGroup, submenuTitle, true, 0, 0, 0);
-    }
-    menuItem = hdi::core::MenuItem(menuGroup, std::string(pluginName) + "...",
+    menuGroup = findOrMakeSubmenu(hdi::core::AboutMenuGroup, submenuTitle);
+    menuItem = hdi::core::MenuItem(menuGroup, std::string(productName) + "...",
                                    Callback(this, &About::show));
 }
 
 void About::buildDialog() {
-    dialog = hdi::core::ModalDialog(std::string("About ") + pluginName, hdi::core::Size(300, 264));
+    dialog = hdi::core::ModalDialog(std::string("About ") + productName, hdi::core::Size(300, 264));
 
     // Right of the dialog's width and without one: never seen, it only ends the dialog.
     hdi::core::Button cancel(hdi::core::Point(310, 0), "", 0);
@@ -56,7 +41,7 @@ void About::buildDialog() {
         hdi::core::ImageWithRolloverIDs(logoImage, logoImage, logoImage, logoImage));
     dialog.addWidget(logo);
 
-    versionText = std::string("Version ") + version;
+    versionText = std::string("Version ") + productVersion;
     copyrightText = copyright;
     versionLabel = hdi::core::Label(hdi::core::Point(20, 116), versionText, 260);
     versionLabel.setEnabled(true);

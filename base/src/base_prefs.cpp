@@ -2,19 +2,18 @@
 
 #include <algorithm>
 #include <limits>
-#include <memory>
 
 #include "hdi/core/alerts.h"
 #include "hdi/core/callback.h"
 #include "hdi/core/date.h"
 #include "hdi/core/files.h"
-#include "hdi/core/illustrator.h"
+#include "mv/maker_menu.h"
+#include "mv/product.h"
 
 namespace mv {
 namespace {
 
 constexpr const char* makerFolder = "Morvane";
-constexpr const char* productFolder = "\\Trevale 16";
 constexpr const char* fileName = "\\Preferences";
 constexpr const char* makerMenuTitle = "Morvane Plugins";
 constexpr const char* dateFormat = "Y-m-d";
@@ -27,7 +26,11 @@ constexpr const char* verifyingFolderFailed =
     "There was an error verifying the preferences location. Please report this as a bug.";
 constexpr const char* loadingFailed =
     "There was an error loading the preferences file. Please report this as a bug.";
-constexpr const char* welcome = "Welcome to Trevale! \nPlugin successfully installed.";
+
+// The product's own folder inside the maker's: its name and major release, "\\Trevale 16".
+std::string productFolder() {
+    return std::string("\\") + productName + " " + productMajorVersion;
+}
 
 std::string today() {
     return hdi::core::Date::today().format(dateFormat);
@@ -56,7 +59,7 @@ void mvBasePrefs::initialize() {
     prefsPath = hdi::core::userAppDataPath(makerFolder, true);
     if (!hdi::core::pathExists(prefsPath)) return;
 
-    prefsPath += productFolder;
+    prefsPath += productFolder();
     if (!hdi::core::pathExists(prefsPath) &&
         !hdi::core::createFolder(prefsPath, productFolderBits)) {
         hdi::core::showMessage(creatingFolderFailed);
@@ -119,25 +122,12 @@ bool mvBasePrefs::postStartupHook(bool) {
 }
 
 void mvBasePrefs::showWelcome() {
-    hdi::core::showMessage(welcome);
+    hdi::core::showMessage(std::string("Welcome to ") + productName +
+                           "! \nPlugin successfully installed.");
 }
 
 void mvBasePrefs::addMakerMenu(std::string name) {
-    hdi::core::Illustrator* host = hdi::core::Illustrator::instance();
-    const int count = host->menuGroupCount();
-    for (int index = 0; index < count; ++index) {
-        const std::unique_ptr<hdi::core::MenuGroup> group = host->menuGroupAt(index);
-        // A top-level group of that name is not the maker's submenu.
-        if (group == nullptr || group->isTopLevel()) continue;
-        if (group->name() == makerMenuTitle) {
-            makerMenuGroup = hdi::core::MenuGroup(group->hostHandle(), group->parentItemHandle());
-            break;
-        }
-    }
-    if (makerMenuGroup.isEmpty()) {
-        makerMenuGroup =
-            hdi::core::MenuGroup(hdi::core::PreferencesMenuGroup, makerMenuTitle, true, 0, 0, 0);
-    }
+    makerMenuGroup = findOrMakeSubmenu(hdi::core::PreferencesMenuGroup, makerMenuTitle);
     makerMenuItem =
         hdi::core::MenuItem(makerMenuGroup, name + "...",
                             hdi::core::__Callback<mvBasePrefs>(this, &mvBasePrefs::doNothing));

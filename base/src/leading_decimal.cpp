@@ -3,23 +3,18 @@
 #include <charconv>
 #include <limits>
 
+#include "mv/text.h"
+
 namespace mv {
 namespace {
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 bool isBlank(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }
 
-}  // namespace
-
-std::optional<double> leadingDecimal(std::string_view text) {
-    std::size_t start = 0;
-    while (start < text.size() && isBlank(text[start])) ++start;
-    std::size_t end = start;
+// The number that text begins with, without skipping anything first.
+std::optional<double> unsignedDecimal(std::string_view text) {
+    std::size_t end = 0;
     bool point = false, digit = false, wholeDigit = false;
     for (; end < text.size(); ++end) {
         const char c = text[end];
@@ -35,12 +30,34 @@ std::optional<double> leadingDecimal(std::string_view text) {
     if (!digit) return std::nullopt;
     double value = 0;
     const auto [rest, error] =
-        std::from_chars(text.data() + start, text.data() + end, value, std::chars_format::fixed);
+        std::from_chars(text.data(), text.data() + end, value, std::chars_format::fixed);
     // Too many digits for a double: a whole part that is not zero is huge, else the value is tiny.
     if (error == std::errc::result_out_of_range) {
         return wholeDigit ? std::numeric_limits<double>::infinity() : 0.0;
     }
     return value;
+}
+
+std::string_view withoutLeadingBlanks(std::string_view text) {
+    while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
+    return text;
+}
+
+}  // namespace
+
+std::optional<double> leadingDecimal(std::string_view text) {
+    return unsignedDecimal(withoutLeadingBlanks(text));
+}
+
+std::optional<double> leadingSignedDecimal(std::string_view text) {
+    text = withoutLeadingBlanks(text);
+    if (text.empty() || (text.front() != '-' && text.front() != '+')) {
+        return unsignedDecimal(text);
+    }
+    const bool negative = text.front() == '-';
+    const std::optional<double> magnitude = unsignedDecimal(text.substr(1));
+    if (!magnitude) return std::nullopt;
+    return negative ? -*magnitude : *magnitude;
 }
 
 }  // namespace mv

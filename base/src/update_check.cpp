@@ -13,6 +13,7 @@
 #include "mv/base_prefs.h"
 #include "mv/leading_decimal.h"
 #include "mv/maker_site.h"
+#include "mv/product.h"
 #include "mv/text.h"
 
 namespace mv {
@@ -20,30 +21,30 @@ namespace {
 
 using Callback = hdi::core::__Callback<mvBasePrefs>;
 
-// The version of this build: an answer is newer only above it.
-constexpr double thisVersion = 16.21;
 constexpr std::int32_t fewestDays = 1;
 constexpr std::int32_t mostDays = 90;
 // The default of a day field without a number, and the most days accepted without a warning.
 constexpr std::int32_t recommendedDays = 7;
 constexpr int ticked = 1;
 
-constexpr const char* checkPath = "/check/currentversion.php?p=TRVL";
 constexpr const char* dateFormat = "Y-m-d";
-
 constexpr const char* offlinePhrase = "Internet appears to be offline.";
-constexpr const char* connectionFailed =
-    "Unable to establish internet connection to check for Trevale plugin update: ";
-constexpr const char* disableQuestion =
-    "Are you sure you want to disable this? Update checks to this version of Trevale are "
-    "recommended at least every 7 days.";
-constexpr const char* recommendation =
-    "Update checks to this version of Trevale are recommended at least every 7 days.";
-constexpr const char* updateAvailable = "An update to Trevale plugin is available.";
-constexpr const char* upToDate = "Your Trevale plugin is up to date.";
+
+const std::string product = productName;
+const std::string connectionFailed =
+    "Unable to establish internet connection to check for " + product + " plugin update: ";
+const std::string recommendation =
+    "Update checks to this version of " + product + " are recommended at least every 7 days.";
+const std::string disableQuestion = "Are you sure you want to disable this? " + recommendation;
+const std::string updateAvailable = "An update to " + product + " plugin is available.";
+const std::string upToDate = "Your " + product + " plugin is up to date.";
+
+std::string checkAddress() {
+    return std::string(updateServer) + "/check/currentversion.php?p=" + productUpdateCode;
+}
 
 std::string checkFailed() {
-    return std::string("Software update check for Trevale plugin failed. Please check ") +
+    return "Software update check for " + product + " plugin failed. Please check " +
            makerSiteHost + " web site for a product update, then contact " + supportAddress +
            " if this problem persists.";
 }
@@ -51,18 +52,15 @@ std::string checkFailed() {
 // The build for the running host: its major version and word size name the file.
 std::string downloadAddress() {
     const hdi::core::Illustrator* host = hdi::core::Illustrator::instance();
-    return std::string(downloadServer) + "/software/" + "plugins/" + "win/" + "Trevale" + "16-" +
-           std::to_string(host->majorVersion()) + "x" + std::to_string(host->bitness()) + ".zip";
+    return std::string(downloadServer) + "/software/" + "plugins/" + "win/" + product +
+           productMajorVersion + "-" + std::to_string(host->majorVersion()) + "x" +
+           std::to_string(host->bitness()) + ".zip";
 }
 
 // A day count the user typed may exceed what 32 bits hold; it keeps the largest one then.
 std::int32_t wholeDays(double days) {
     constexpr double largest = std::numeric_limits<std::int32_t>::max();
     return static_cast<std::int32_t>(std::clamp(days, 0.0, largest));
-}
-
-bool isDigit(char c) {
-    return c >= '0' && c <= '9';
 }
 
 }  // namespace
@@ -76,7 +74,7 @@ void mvBasePrefs::postStartup() {
 void mvBasePrefs::checkForUpdate(bool manual) {
     manualCheck = manual;
     // Replacing a pending request cancels it: only this check's answer can arrive.
-    request = hdi::core::InternetGET::create(std::string(updateServer) + checkPath,
+    request = hdi::core::InternetGET::create(checkAddress(),
                                              Callback(this, &mvBasePrefs::onUpdateResponse),
                                              Callback(this, &mvBasePrefs::onUpdateError));
     if (request != nullptr) request->start();
@@ -93,8 +91,9 @@ void mvBasePrefs::onUpdateResponse() {
     }
     // An answer that begins with no number counts as version 0: nothing newer.
     const double version = leadingDecimal(body).value_or(0);
-    if (version > thisVersion) {
-        updateLabel.setText("An update to version " + body + " for Trevale plugin is available.");
+    if (version > productVersionNumber) {
+        updateLabel.setText("An update to version " + body + " for " + product +
+                            " plugin is available.");
     } else if (manualCheck) {
         updateLabel.setText(upToDate);
     } else {
@@ -134,7 +133,7 @@ void mvBasePrefs::scheduleNextCheck() {
 }
 
 void mvBasePrefs::buildUpdateDialog() {
-    updateDialog = hdi::core::ModalDialog("Update Trevale", hdi::core::Size(320, 150));
+    updateDialog = hdi::core::ModalDialog("Update " + product, hdi::core::Size(320, 150));
 
     updateLabel = hdi::core::Label(hdi::core::Point(20, 20), updateAvailable, 270);
     updateLabel.setHeight(36);
@@ -207,7 +206,7 @@ void mvBasePrefs::onFrequencyCommitted() {
 }
 
 void mvBasePrefs::readDayCount() {
-    const std::optional<double> days = leadingDecimal(frequencyField.text());
+    const std::optional<double> days = leadingSignedDecimal(frequencyField.text());
     if (!days) {
         checkFrequency = recommendedDays;
         return;

@@ -148,23 +148,24 @@ DialogAction parseAction(ActionReader reader) {
     DialogAction action;
     const Token& head = reader.next();
     if (head.kind != Token::Kind::word) {
-        throw DialogScriptError("an action begins with click, focus, type, press or read, not " +
-                                inQuotes(head.value));
+        throw DialogScriptError(
+            "an action begins with click, focus, type, paste, press or read, not " +
+            inQuotes(head.value));
     }
     const std::string& verb = head.value;
     if (verb == "click" || verb == "focus") {
         action.type = verb == "click" ? DialogAction::Type::click : DialogAction::Type::focus;
         action.widget = reader.widget(verb);
         action.source = verb + " " + describe(*action.widget);
-    } else if (verb == "type") {
-        action.type = DialogAction::Type::type;
+    } else if (verb == "type" || verb == "paste") {
+        action.type = verb == "type" ? DialogAction::Type::type : DialogAction::Type::paste;
         action.widget = reader.optionalField();
         if (reader.done() || reader.peek().kind != Token::Kind::text) {
-            throw DialogScriptError("\"type\" needs a text in quotes");
+            throw DialogScriptError("\"" + verb + "\" needs a text in quotes");
         }
         action.text = reader.next().value;
-        action.source =
-            "type " + (action.widget ? describe(*action.widget) + " " : "") + inQuotes(action.text);
+        action.source = verb + " " + (action.widget ? describe(*action.widget) + " " : "") +
+                        inQuotes(action.text);
     } else if (verb == "press") {
         action.type = DialogAction::Type::press;
         action.widget = reader.optionalField();
@@ -192,7 +193,7 @@ DialogAction parseAction(ActionReader reader) {
         action.source = "read" + (action.widget ? " " + describe(*action.widget) : "");
     } else {
         throw DialogScriptError("unknown dialog action " + inQuotes(verb) +
-                                " (actions: click, focus, type, press, read)");
+                                " (actions: click, focus, type, paste, press, read)");
     }
     reader.expectEnd(verb);
     return action;

@@ -80,6 +80,15 @@ void Dialogs::forgetModule(hostapi::PluginRef plugin) {
     }
 }
 
+std::vector<std::string> Dialogs::windowsOf(hostapi::PluginRef plugin) const {
+    std::vector<std::string> titles;
+    // Handles grow with every dialog made: the map's order is the order of making.
+    for (const auto& [handle, dialog] : dialogs_) {
+        if (dialog.plugin == plugin) titles.push_back(dialog.title);
+    }
+    return titles;
+}
+
 hostapi::DialogHandle Dialogs::createDialog(hostapi::PluginRef plugin, const std::string& title,
                                             double width, double height) {
     if (!(width >= 0 && height >= 0)) {
@@ -156,7 +165,7 @@ void Dialogs::setWidgetEnabled(hostapi::WidgetHandle handle, bool enabled) {
     HostWidget& widget = widgetFor("setWidgetEnabled", handle);
     widget.spec.enabled = enabled;
     HostDialog& dialog = dialogs_.at(widget.dialog);
-    if (!enabled && dialog.focus == handle) dialog.focus = 0;
+    if (!enabled && dialog.focus == handle) moveFocus(dialog, 0);
 }
 
 hostapi::DialogRect Dialogs::widgetFrame(hostapi::WidgetHandle widget) const {
@@ -193,7 +202,7 @@ void Dialogs::focusWidget(hostapi::WidgetHandle handle) {
 void Dialogs::unfocusWidget(hostapi::WidgetHandle handle) {
     const HostWidget& widget = widgetFor("unfocusWidget", handle);
     HostDialog& dialog = dialogs_.at(widget.dialog);
-    if (dialog.focus == handle) dialog.focus = 0;
+    if (dialog.focus == handle) moveFocus(dialog, 0);
 }
 
 bool Dialogs::hasFocus(hostapi::WidgetHandle handle) const {
@@ -201,22 +210,21 @@ bool Dialogs::hasFocus(hostapi::WidgetHandle handle) const {
     return dialogs_.at(widget.dialog).focus == handle;
 }
 
-hostapi::WidgetHandle Dialogs::moveFocus(HostDialog& dialog, hostapi::WidgetHandle to) {
+void Dialogs::moveFocus(HostDialog& dialog, hostapi::WidgetHandle to) {
     const hostapi::WidgetHandle from = dialog.focus;
-    if (from == to) return 0;
+    if (from == to) return;
     dialog.focus = to;
     if (to != 0) {
         HostWidget& widget = widgets_.at(to);
         widget.allSelected = !widget.spec.text.empty();
         widget.caret = widget.spec.text.size();
     }
-    if (from == 0) return 0;
     const auto left = widgets_.find(from);
-    if (left == widgets_.end() || left->second.spec.kind != hostapi::WidgetKind::textField) {
-        return 0;
-    }
+    if (left == widgets_.end() || left->second.spec.kind != hostapi::WidgetKind::textField) return;
     left->second.allSelected = false;
-    return from;
+    // A native field hears that it lost the focus whoever moved it: the user, or the module
+    // itself from inside an event. What the module does then (move the focus back) stands.
+    if (dialog.showing && dialog.events != nullptr) dialog.events->textChanged(from);
 }
 
 void Dialogs::showModal(hostapi::DialogHandle handle, hostapi::DialogEvents& events) {

@@ -63,9 +63,7 @@ void Dialogs::userFocus(hostapi::WidgetHandle handle) {
     if (!takesFocus(widget.spec.kind)) {
         throw HostFailure("a label of the dialog \"" + dialog.title + "\" cannot take the focus");
     }
-    // The field the user leaves is told so; what it does then (move the focus back) stands.
-    const hostapi::WidgetHandle left = moveFocus(dialog, handle);
-    if (left != 0 && dialog.events != nullptr) dialog.events->textChanged(left);
+    moveFocus(dialog, handle);
 }
 
 void Dialogs::userClick(hostapi::WidgetHandle handle) {
@@ -105,6 +103,28 @@ void Dialogs::userType(hostapi::DialogHandle handle, const std::string& text) {
                               "\" has the focus to type " + inQuotes(character) + " into");
         }
         editField(dialog, field->second, DialogKey::enter, character);
+    }
+}
+
+void Dialogs::userPaste(hostapi::DialogHandle handle, const std::string& text) {
+    HostDialog& dialog = dialogs_.at(handle);
+    const auto found = widgets_.find(dialog.focus);
+    if (found == widgets_.end() || found->second.spec.kind != hostapi::WidgetKind::textField) {
+        throw HostFailure("no text field of the dialog \"" + dialog.title +
+                          "\" has the focus to paste " + inQuotes(text) + " into");
+    }
+    HostWidget& field = found->second;
+    const std::string before = field.spec.text;
+    if (field.allSelected) {
+        field.spec.text.clear();
+        field.caret = 0;
+        field.allSelected = false;
+    }
+    field.caret = std::min(field.caret, field.spec.text.size());
+    field.spec.text.insert(field.caret, text);
+    field.caret += text.size();
+    if ((!text.empty() || field.spec.text != before) && dialog.events != nullptr) {
+        dialog.events->textChanging(field.handle, {});
     }
 }
 

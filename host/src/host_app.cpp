@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "host/dialog_script.h"
 #include "host/failure.h"
 #include "misuse.h"
 
@@ -93,6 +94,13 @@ void HostApp::shutDown() {
         hostapi::NotifierMessage message{headerFor(module.ref), hostapi::notifierAppShutdown};
         transcript_.add("pre-shut-down " + displayName(module.ref));
         send(module, hostapi::callerNotifier, hostapi::selectorNotify, &message);
+        // A module destroys its dialog windows here: those it keeps until shut-down are named.
+        const std::vector<std::string> windows = dialogs_.windowsOf(module.ref);
+        if (!windows.empty()) {
+            std::string kept = displayName(module.ref) + " keeps dialog windows:";
+            for (const std::string& title : windows) kept += " " + inQuotes(title);
+            transcript_.add(kept);
+        }
     }
     std::optional<std::string> leftBehind;
     for (auto& module : modules_) {

@@ -41,6 +41,19 @@ hostapi::WidgetKind kindOf(WidgetRef::By by) {
     }
 }
 
+std::string justification(int code) {
+    switch (code) {
+        case hostapi::justifyLeft:
+            return ", left-justified";
+        case hostapi::justifyCenter:
+            return ", centred";
+        case hostapi::justifyRight:
+            return ", right-justified";
+        default:
+            return ", justification " + std::to_string(code);
+    }
+}
+
 // One widget as the transcript shows it: kind and number, text, state, and what sets it apart.
 std::string shows(const Dialogs& dialogs, const HostDialog& dialog, hostapi::WidgetHandle handle) {
     const HostWidget& widget = dialogs.widget(handle);
@@ -68,7 +81,16 @@ std::string shows(const Dialogs& dialogs, const HostDialog& dialog, hostapi::Wid
     if (dialog.focus == handle) line += ", focused";
     line += ", frame " + number(spec.frame.x) + "," + number(spec.frame.y) + " " +
             number(spec.frame.width) + "x" + number(spec.frame.height);
+    if (spec.kind == hostapi::WidgetKind::textField) line += justification(spec.justification);
+    if (spec.bold) line += ", bold";
+    if (!spec.tooltip.empty()) line += ", tooltip " + inQuotes(spec.tooltip);
     return line;
+}
+
+// The dialog itself: its title and the size of its content area.
+std::string shows(const HostDialog& dialog) {
+    return "dialog " + inQuotes(dialog.title) + ", " + number(dialog.width) + "x" +
+           number(dialog.height);
 }
 
 }  // namespace
@@ -142,6 +164,10 @@ void UiAgent::runDialog(Dialogs& dialogs, hostapi::DialogHandle handle, const st
                 if (widget != 0) dialogs.userFocus(widget);
                 dialogs.userType(handle, action.text);
                 break;
+            case DialogAction::Type::paste:
+                if (widget != 0) dialogs.userFocus(widget);
+                dialogs.userPaste(handle, action.text);
+                break;
             case DialogAction::Type::press:
                 if (widget != 0) dialogs.userFocus(widget);
                 for (const DialogKey key : action.keys) {
@@ -157,6 +183,7 @@ void UiAgent::runDialog(Dialogs& dialogs, hostapi::DialogHandle handle, const st
                 if (widget != 0) {
                     transcript_.add("  " + shows(dialogs, dialog, widget));
                 } else {
+                    transcript_.add("  " + shows(dialog));
                     for (const hostapi::WidgetHandle each : dialog.widgets) {
                         transcript_.add("  " + shows(dialogs, dialog, each));
                     }

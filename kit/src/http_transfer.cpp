@@ -125,7 +125,9 @@ TransferOutcome HttpTransfer::finish(int curlCode) {
     curl_easy_getinfo(easyOf(easy_), CURLINFO_RESPONSE_CODE, &code);
     if (code < 200 || code > 299) {
         // A proxy's or server's error page is no answer to the request.
-        outcome.errorText = "The server answered " + statusOf(statusLine_, code) + ".";
+        const std::string status = statusOf(statusLine_, code);
+        // A reason phrase that ends a sentence of its own gets no second full stop.
+        outcome.errorText = "The server answered " + status + (status.ends_with('.') ? "" : ".");
         return outcome;
     }
     outcome.answered = true;

@@ -35,11 +35,22 @@ TEST_F(UpdateTest, OnlyANumberAboveThisVersionAtTheStartOfTheAnswerIsNewer) {
         bool newer;
     };
     const std::vector<Case> cases = {
-        {"16.21", false}, {"16.22", true},     {"16.3", true},
-        {"17", true},     {"16.2.1", false},   {" \t16.3x", true},
-        {"inf", false},   {"nan", false},      {"1e5", false},
-        {"0x17", false},  {"+17", false},      {"<html>17", false},
-        {".17e3", false}, {"16.210001", true}, {std::string(400, '9'), true},
+        {"16.21", false},
+        {"16.22", true},
+        {"16.3", true},
+        {"17", true},
+        {"16.2.1", false},
+        {" \t16.3x", true},
+        {"inf", false},
+        {"nan", false},
+        {"1e5", false},
+        {"0x17", false},
+        {"+17", false},
+        {"<html>17", false},
+        {".17e3", false},
+        {"16.210001", true},
+        {std::string(400, '9'), true},
+        {"0." + std::string(400, '0') + "1", false},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.body);
@@ -65,6 +76,43 @@ TEST_F(UpdateTest, TheAnswerIsShownAsReceivedTrailingLineBreakIncluded) {
         << transcript();
     EXPECT_EQ(lines("field 1: \"7\", enabled, focused"), 1) << transcript();
     EXPECT_EQ(lines("box 1: \"Check for updates every\", state 1"), 1) << transcript();
+}
+
+TEST_F(UpdateTest, TheDialogShowsItsWidgetsWhereTheyBelong) {
+    startNotDue("body=17");
+    checkManually();
+    script("\"Update Trevale\": read; press escape");
+    waitForAnswer();
+    const std::vector<std::string> expected = {
+        "  dialog \"Update Trevale\", 320x150",
+        "  label 1: \"An update to version 17 for Trevale plugin is available.\", enabled, frame "
+        "20,20 270x36, bold",
+        "  box 1: \"Check for updates every\", state 1, enabled, frame 20,76 165x18",
+        "  field 1: \"7\", enabled, focused, frame 184,74 40x22, centred",
+        "  label 2: \"days\", enabled, frame 228,76 36x14",
+        "  button 1: \"Not Now\", cancel, enabled, frame 20,108 135x24",
+        "  button 2: \"Get Update\", default, enabled, frame 165,108 135x24",
+    };
+    std::vector<std::string> shown;
+    for (const auto& line : app().transcript()) {
+        if (line.rfind("  ", 0) == 0) shown.push_back(line);
+    }
+    EXPECT_EQ(shown, expected);
+}
+
+// With automatic checks off the day field is greyed beside the cleared box from the first
+// showing on, and nothing has the focus.
+TEST_F(UpdateTest, WithAutomaticChecksOffTheDayFieldIsGreyedAtTheFirstShowing) {
+    makeHost("body=17");
+    writeFile("{\"Prefs\": {\"vCheckDue\": \"2999-12-31\", \"autoVCheck\": false}}");
+    host_->load();
+    app().startUp();
+    checkManually();
+    script("\"Update Trevale\": read box 1; read field 1; press escape");
+    waitForAnswer();
+    EXPECT_EQ(lines("  box 1: \"Check for updates every\", state 0, enabled, frame"), 1)
+        << transcript();
+    EXPECT_EQ(lines("  field 1: \"7\", disabled, frame"), 1) << transcript();
 }
 
 TEST_F(UpdateTest, AnAnswerShorterThanTwoBytesFailsAManualCheckOnlyAndMovesNothing) {
@@ -122,11 +170,32 @@ TEST_F(UpdateTest, TheDayCountIsReadWhenAButtonIsPressedAndClampedTo1To90) {
         bool warns;
     };
     const std::vector<Case> cases = {
-        {"type field 1 \"7\"", 7, false},   {"type field 1 \"8\"", 8, true},
-        {"type field 1 \"120\"", 90, true}, {"type field 1 \"0\"", 1, false},
-        {"press field 1 delete", 7, false}, {"type field 1 \"90\"", 90, true},
-        {"type field 1 \"1\"", 1, false},   {"type field 1 \"99999999999\"", 90, true},
+        {"type field 1 \"7\"", 7, false},
+        {"type field 1 \"8\"", 8, true},
+        {"type field 1 \"120\"", 90, true},
+        {"type field 1 \"0\"", 1, false},
+        {"press field 1 delete", 7, false},
+        {"type field 1 \"90\"", 90, true},
+        {"type field 1 \"1\"", 1, false},
+        {"type field 1 \"99999999999\"", 90, true},
         {"type field 1 \"2\"", 2, false},
+        // A negative count that reached the field (a paste after a typed digit) is the fewest.
+        {"type field 1 \"3\"; focus \"Not Now\"; paste field 1 \"-5\"", 1, false},
+        {"type field 1 \"3\"; focus \"Not Now\"; paste field 1 \"+8\"", 8, true},
+        // Before any key only a paste of digits is kept.
+        {"paste field 1 \"12\"", 12, true},
+        {"paste field 1 \"3x\"", 7, false},
+        {"paste field 1 \"-5\"", 7, false},
+        // DEL and the lead byte of U+F000 .. U+FFFF are taken as edits; a letter is not.
+        {"type field 1 \"1\x7f"
+         "2\"",
+         1, false},
+        {"type field 1 \"1\uF700"
+         "2\"",
+         1, false},
+        {"type field 1 \"1\x7e"
+         "2\"",
+         12, true},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.typing);
@@ -139,6 +208,24 @@ TEST_F(UpdateTest, TheDayCountIsReadWhenAButtonIsPressedAndClampedTo1To90) {
         EXPECT_EQ(settings.frequency, test.stored);
         EXPECT_EQ(settings.dueDate, dayFromToday(test.stored));
         EXPECT_TRUE(settings.autoCheck);
+        app().shutDown();
+    }
+}
+
+// Enter and Escape end the dialog without running either button: the field is not read, and
+// the next check is scheduled from the count that held.
+TEST_F(UpdateTest, EnterAndEscapeEndTheDialogWithoutReadingTheField) {
+    for (const char* key : {"enter", "escape"}) {
+        SCOPED_TRACE(key);
+        startNotDue("body=17");
+        checkManually();
+        script(std::string("\"Update Trevale\": type field 1 \"30\"; press ") + key);
+        waitForAnswer();
+        EXPECT_EQ(lines("dialog \"Update Trevale\" ended"), 1) << transcript();
+        EXPECT_EQ(lines(recommendationAlert), 0);
+        EXPECT_EQ(lines("browser opens"), 0);
+        EXPECT_EQ(stored().frequency, 7);
+        EXPECT_EQ(stored().dueDate, dayFromToday(7));
         app().shutDown();
     }
 }
@@ -236,11 +323,16 @@ TEST_F(UpdateTest, AFailedRequestIsNoAnswerAndOnlyAnOfflineHostIsReported) {
         }
         waitForAnswer();
         EXPECT_EQ(lines(updateDialogShown), 0);
-        EXPECT_EQ(lines("Unable to establish internet connection to check for Trevale plugin "
-                        "update: The server answered 503 Internet appears to be offline.."),
-                  test.reported ? 1 : 0)
-            << transcript();
-        EXPECT_EQ(alerts().size(), (test.manual ? 0u : 1u) + (test.reported ? 1u : 0u));
+        // The server's reason phrase ends the message; it already has its full stop.
+        std::vector<std::string> expected;
+        if (!test.manual)
+            expected.push_back("Welcome to Trevale! \\nPlugin successfully installed.");
+        if (test.reported) {
+            expected.push_back(
+                "Unable to establish internet connection to check for Trevale plugin update: The "
+                "server answered 503 Internet appears to be offline.");
+        }
+        EXPECT_EQ(alerts(), expected) << transcript();
         app().shutDown();
     }
 }

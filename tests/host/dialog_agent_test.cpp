@@ -127,6 +127,9 @@ TEST_F(DialogTest, TypingEditsTheFieldAtItsCaret) {
         {"type field 1 \"é€\"; press backspace; type \"x\"", "éx"},
         {"type field 1 \"é€\"; press left; press left; press delete", "€"},
         {"type field 1 \"é€\"; press home right right left; press backspace", "€"},
+        // A paste replaces a selected text or goes in at the caret.
+        {"paste field 1 \"-4.5\"", "-4.5"},
+        {"focus field 1; press home right; paste \"a b\"", "3a b0"},
     };
     for (const Case& c : cases) {
         ModalDialog dialog("Edit", Size(100, 40));
@@ -136,6 +139,20 @@ TEST_F(DialogTest, TypingEditsTheFieldAtItsCaret) {
         dialog.showModal();
         EXPECT_EQ(field.text(), c.text) << c.actions;
     }
+}
+
+// A paste is one change and types no key: the field's last key stays what it was.
+TEST_F(DialogTest, APasteIsOneChangeWithoutAKey) {
+    ModalDialog dialog("Edit", Size(100, 40));
+    TextField field(Point(10, 10), "30", 40);
+    recorder_.field = &field;
+    field.setValueChangingCallback(call(recorder_, &Recorder::changing));
+    dialog.addWidget(field);
+    script("Edit: paste field 1 \"12\"; type \"3\"; paste \"-4\"; paste \"\"; press escape");
+    dialog.showModal();
+    EXPECT_EQ(recorder_.heard,
+              (std::vector<std::string>{"changing 12", "changing 123", "changing 123-4"}));
+    EXPECT_EQ(field.lastKey(), "3");
 }
 
 TEST_F(DialogTest, EveryShownDialogIsDrawnIntoThePictureFolder) {

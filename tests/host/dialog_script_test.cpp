@@ -21,13 +21,14 @@ TEST(DialogScript, ReadsTitleAndActions) {
 
     const auto all = host::parseDialogScript(
         "Days:click box 2;focus button 3; press field 2 backspace delete left right home end tab "
-        "backtab; read; read label 1; type \"a\\\"b;c\"; press escape;");
+        "backtab; read; read label 1; type \"a\\\"b;c\"; press escape; paste field 2 \"-5\";");
     EXPECT_EQ(all.title, "Days");
-    EXPECT_EQ(sources(all), (std::vector<std::string>{
-                                "click box 2", "focus button 3",
-                                "press field 2 backspace delete left right home end tab "
-                                "backtab",
-                                "read", "read label 1", "type \"a\\\"b;c\"", "press escape"}));
+    EXPECT_EQ(sources(all),
+              (std::vector<std::string>{"click box 2", "focus button 3",
+                                        "press field 2 backspace delete left right home end tab "
+                                        "backtab",
+                                        "read", "read label 1", "type \"a\\\"b;c\"", "press escape",
+                                        "paste field 2 \"-5\""}));
     EXPECT_EQ(all.actions[2].keys.size(), 8u);
     EXPECT_EQ(all.actions[5].text, "a\"b;c");
 }
@@ -41,8 +42,9 @@ TEST(DialogScript, NamesWhatIsWrong) {
         {"Open:", "the dialog script for \"Open\" has no action"},
         {"Open: click \"OK\";; press enter", "an empty action between semicolons"},
         {"Open: push \"OK\"",
-         "unknown dialog action \"push\" (actions: click, focus, type, press, read)"},
-        {"Open: \"OK\"", "an action begins with click, focus, type, press or read, not \"OK\""},
+         "unknown dialog action \"push\" (actions: click, focus, type, paste, press, read)"},
+        {"Open: \"OK\"",
+         "an action begins with click, focus, type, paste, press or read, not \"OK\""},
         {"Open: click",
          "\"click\" needs a widget: a text in quotes, or field, button, box or label and a number"},
         {"Open: focus slider 1",
@@ -52,6 +54,7 @@ TEST(DialogScript, NamesWhatIsWrong) {
         {"Open: click button 2x", "\"2x\" is not a widget number (1 or more)"},
         {"Open: click box", "\"box\" needs a number (1 or more)"},
         {"Open: type field 1", "\"type\" needs a text in quotes"},
+        {"Open: paste", "\"paste\" needs a text in quotes"},
         {"Open: type \"a\" \"b\"", "\"type\" does not take \"b\""},
         {"Open: click \"OK\" now", "\"click\" does not take \"now\""},
         {"Open: read field 1: x", "\"read\" does not take \":\""},

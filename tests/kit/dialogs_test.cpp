@@ -90,7 +90,7 @@ TEST_F(DialogTest, TheChangedCallbackRunsWhenTheFieldLosesTheFocusOrEnterIsTyped
     dialog.addWidget(first);
     dialog.addWidget(second);
     first.focus();
-    second.focus();  // the program moves the focus: nothing runs
+    second.focus();  // the program moves the focus before the dialog shows: nothing runs
     script(
         "Settings: type field 1 \"5\"; focus field 2; click field 1; press tab; press field 1 "
         "enter");
@@ -98,6 +98,39 @@ TEST_F(DialogTest, TheChangedCallbackRunsWhenTheFieldLosesTheFocusOrEnterIsTyped
     // The user's first move takes the focus from the field the program left it in.
     EXPECT_EQ(recorder_.heard, (Strings{"other changed", "changed 5", "other changed", "changed 5",
                                         "other changed", "changed 5", "ok"}));
+}
+
+// What labels' callbacks do to the second field of a dialog.
+struct FocusMover {
+    TextField* field = nullptr;
+    void focus() { field->focus(); }
+    void unfocus() { field->unfocus(); }
+    void disable() { field->setEnabled(false); }
+};
+
+TEST_F(DialogTest, AFieldThatLosesTheFocusToTheProgramHearsItAsFromTheUser) {
+    ModalDialog dialog("Angles", Size(200, 100));
+    TextField first(Point(10, 10), "1", 40), second(Point(10, 40), "2", 40);
+    recorder_.field = &first;
+    first.setValueChangedCallback(call(recorder_, &Recorder::changed));
+    second.setValueChangedCallback(call(recorder_, &Recorder::otherChanged));
+    FocusMover mover{&second};
+    using MoverCallback = __Callback<FocusMover>;
+    Label toSecond(Point(60, 10), "to second", 80), away(Point(60, 30), "away", 80),
+        off(Point(60, 50), "off", 80);
+    toSecond.setClickCallback(MoverCallback(&mover, &FocusMover::focus));
+    away.setClickCallback(MoverCallback(&mover, &FocusMover::unfocus));
+    off.setClickCallback(MoverCallback(&mover, &FocusMover::disable));
+    for (Widget* widget : std::initializer_list<Widget*>{&first, &second, &toSecond, &away, &off}) {
+        dialog.addWidget(*widget);
+    }
+    script(
+        "Angles: click field 1; click \"to second\"; click \"to second\"; click \"away\"; "
+        "click \"away\"; click field 2; click \"off\"; press escape");
+    dialog.showModal();
+    // Moving the focus to where it is, or taking it from a field without it, tells nobody.
+    EXPECT_EQ(recorder_.heard, (Strings{"changed 1", "other changed", "other changed"}));
+    EXPECT_FALSE(second.hasFocus());
 }
 
 TEST_F(DialogTest, TheBoxIsToggledBeforeItsClickCallbackRuns) {
@@ -168,12 +201,14 @@ TEST_F(DialogTest, WidgetSettingsReachTheHostBeforeAndAfterAdding) {
     EXPECT_FALSE(field.hasFocus());
     button.setEnabled(true);
     button.setType(Button::CancelType);
+    field.setTooltip("Two letters at most");
     script("Look: read; press escape");
     dialog.showModal();
     EXPECT_EQ(transcript()[transcript().size() - 4],
               "  button 1: \"Go\", cancel, enabled, frame 10,10 40x24");
     EXPECT_EQ(transcript()[transcript().size() - 3],
-              "  field 1: \"a\", enabled, frame 10,40 40x22");
+              "  field 1: \"a\", enabled, frame 10,40 40x22, left-justified, tooltip \"Two "
+              "letters at most\"");
 }
 
 TEST_F(DialogTest, TheTabOrderIsTheProgramsOnceItSetsOne) {

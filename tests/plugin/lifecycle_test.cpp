@@ -61,6 +61,23 @@ TEST(PluginLifecycle, ShutDownReleasesTheLineToolThenTheMover) {
     EXPECT_EQ(removedTools(host.app()).size(), 2u);
 }
 
+TEST(PluginLifecycle, PreShutDownDestroysTheAboutUpdateAndPreferencesWindows) {
+    ModuleHost host;
+    const auto plugin = host.loadLinked();
+    host.app().startUp();
+    EXPECT_EQ(host.app().dialogs().windowsOf(plugin),
+              (std::vector<std::string>{"About Trevale", "Update Trevale", "Trevale Preferences"}));
+    // A window the plug-in knows nothing of outlives pre-shut-down, and the host says so.
+    host.app().dialogs().createDialog(plugin, "Not the plug-in's", 10, 10);
+    host.app().shutDown();
+    std::vector<std::string> kept;
+    for (const auto& line : host.app().transcript()) {
+        if (line.find("keeps dialog windows") != std::string::npos) kept.push_back(line);
+    }
+    EXPECT_EQ(kept, std::vector<std::string>{
+                        "Trevale ((linked)) keeps dialog windows: \"Not the plug-in's\""});
+}
+
 // What goes wrong inside the module reaches the host's transcript with its text, and the host
 // still gets an error status.
 struct FailureCase {

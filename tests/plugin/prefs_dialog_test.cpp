@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <locale>
 #include <string>
 #include <vector>
 
@@ -141,15 +142,18 @@ TEST_F(PrefsDialog, ANewFileGetsTheDefaultsAndTheDialogShowsThem) {
     }
     EXPECT_EQ(layout,
               (Strings{
+                  "  dialog \"Trevale Preferences\", 240x144",
                   "  button 1: \"Cancel\", cancel, enabled, frame 148,110 80x24",
                   "  button 2: \"OK\", default, enabled, frame 60,110 80x24",
                   "  label 1: \"X (left) axis angle:\", enabled, frame 16,18 120x14",
-                  "  field 1: \"-30\", enabled, frame 136,16 80x22",
+                  "  field 1: \"-30\", enabled, frame 136,16 80x22, left-justified",
                   "  label 2: \"Z (right) axis angle:\", enabled, frame 16,42 120x14",
-                  "  field 2: \"30\", enabled, frame 136,40 80x22",
-                  "  box 1: \"Use CADtools settings\", state 0, enabled, frame 16,66 208x18",
+                  "  field 2: \"30\", enabled, frame 136,40 80x22, left-justified",
+                  "  box 1: \"Use CADtools settings\", state 0, enabled, frame 16,66 208x18, "
+                  "tooltip \"If you use CADtools, check this to import CADaxonometric settings.\"",
                   "  box 2: \"Automatically concatenate lines\", state 0, enabled, frame "
-                  "16,90 208x18",
+                  "16,90 208x18, tooltip \"To override this setting, press Control before "
+                  "releasing the mouse.\"",
               }));
 
     // The next start-up reads 29.999999999999996 back; the dialog still shows 30.
@@ -330,6 +334,70 @@ TEST_F(PrefsDialog, LabelsFocusTheirFieldsAndAnEmptyFieldTakesItsDefault) {
     EXPECT_NEAR(degrees(theGlobals.xAxisAngle), 150, 1e-9);
     fromTool("read; press escape");
     EXPECT_EQ(lastRead(), (Strings{"-30", "30", "0", "0"}));
+}
+
+// A field hears that it lost the focus also when the program took it, as when a label's click
+// focuses the other field; the check that runs then moves the focus itself and sets off no second
+// check from inside.
+TEST_F(PrefsDialog, AFieldIsCheckedWhenTheProgramTakesItsFocusButNeverInsideACheck) {
+    start("\"zAxis\": 60, \"xAxis\": 100");
+    fromMenu("focus field 1; press backspace; click \"Z (right) axis angle:\"; read; press escape");
+    EXPECT_EQ(lastRead(), (Strings{"-30", "60", "0", "0"}));
+    EXPECT_TRUE(hasFocus(thePrefs->zAxisField));
+
+    // The Z check refuses 120 and focuses the Z field, taking the focus from the X field that the
+    // label had just given it.
+    auto mark = app().transcript().size();
+    fromMenu(
+        "focus \"Cancel\"; type field 2 \"120\"; click \"X (left) axis angle:\"; press escape");
+    EXPECT_EQ(alertsFrom(mark), Strings{zAlert});
+    EXPECT_TRUE(hasFocus(thePrefs->zAxisField));
+    EXPECT_FALSE(hasFocus(thePrefs->xAxisField));
+
+    // The same with the X field refused.
+    mark = app().transcript().size();
+    fromMenu("type field 1 \"20\"; click \"Z (right) axis angle:\"; press escape");
+    EXPECT_EQ(alertsFrom(mark), Strings{xAlert});
+    EXPECT_TRUE(hasFocus(thePrefs->xAxisField));
+}
+
+// Tab visits the X field, then the Z field, and nothing else of the dialog.
+TEST_F(PrefsDialog, TabVisitsTheXFieldThenTheZFieldOnly) {
+    start();
+    fromMenu(
+        "press tab; read field 1; press tab; read field 2; press tab; read field 1; press "
+        "backtab; read field 2; press escape");
+    Strings focused;
+    for (const std::string& line : app().transcript()) {
+        if (line.rfind("  field ", 0) == 0) {
+            focused.push_back(line.substr(0, 9) +
+                              (line.find(", focused") != std::string::npos ? " focused" : ""));
+        }
+    }
+    EXPECT_EQ(focused, (Strings{"  field 1 focused", "  field 2 focused", "  field 1 focused",
+                                "  field 2 focused"}));
+}
+
+// The dialog writes its angles with "." whatever the locale, and OK reads them back the same
+// way: under a locale with a decimal comma an OK without edits keeps a stored 26.565051177 at
+// 26.5651, and "45,5" is read as 45.
+TEST_F(PrefsDialog, UnderADecimalCommaLocaleAnglesReadBackAsShown) {
+    std::locale german;
+    ASSERT_NO_THROW(german = std::locale("de_DE.UTF-8"))
+        << "the locale de_DE.UTF-8 is missing: scripts/setup.sh installs it";
+    start("\"zAxis\": 26.565051177, \"xAxis\": 135.5");
+    const std::locale previous = std::locale::global(german);
+    fromMenu("read; click \"OK\"");
+    const Strings shown = lastRead();
+    const double z = degrees(theGlobals.zAxisAngle), x = degrees(theGlobals.xAxisAngle);
+    fromMenu("type field 2 \"45,5\"; click \"OK\"");
+    const double typedZ = degrees(theGlobals.zAxisAngle);
+    std::locale::global(previous);
+    EXPECT_EQ(shown, (Strings{"-44.5", "26.5651", "0", "0"}));
+    EXPECT_NEAR(z, 26.5651, 1e-9);
+    EXPECT_NEAR(x, 135.5, 1e-9);
+    EXPECT_NEAR(typedZ, 45, 1e-9);
+    EXPECT_NEAR(stored().zAxis, 45, 1e-9);
 }
 
 }  // namespace

@@ -87,6 +87,35 @@ TEST(Runner, TheServicesSessionReachesMenusAndTheCompanion) {
     EXPECT_EQ(fileText(dump), fileText(session("services.dump")));
 }
 
+int occurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// The dialogs through the module: tooltips shown, an emptied field filled when a label's click
+// takes its focus, one alert for a refused angle, and no window left after pre-shut-down.
+TEST(Runner, TheDialogsSessionCheckLeftFieldsAndLeavesNoWindow) {
+    const auto result = runCommand(runner() + " " + session("dialogs.session"));
+    ASSERT_EQ(result.status, 0) << result.errors;
+    const std::string& out = result.output;
+    EXPECT_EQ(occurrences(out,
+                          ", tooltip \"If you use CADtools, check this to import "
+                          "CADaxonometric settings.\"\n"),
+              1)
+        << out;
+    EXPECT_EQ(occurrences(out,
+                          ", tooltip \"To override this setting, press Control before "
+                          "releasing the mouse.\"\n"),
+              1)
+        << out;
+    EXPECT_EQ(occurrences(out, "  field 1: \"-30\", enabled, frame 136,16 80x22"), 1) << out;
+    EXPECT_EQ(occurrences(out, "Z axis must be in the range 0 to 90\n"), 1) << out;
+    EXPECT_EQ(occurrences(out, "X axis must be"), 0) << out;
+    EXPECT_EQ(occurrences(out, "  label 2: \"Version 16.2.1\""), 1) << out;
+    EXPECT_EQ(occurrences(out, "keeps dialog windows"), 0) << out;
+}
+
 TEST(Runner, AnOptionWithoutItsValueShowsTheUsage) {
     for (const char* option : {"--svg", "--dump", "--module", "--profile"}) {
         const auto result = runCommand(runner() + " " + option);

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Outcome{"status=404&body=x", false, 0, "The server answered 404 Not Found."},
                     // The server's own words reach the error text.
                     Outcome{"status=503&reason=Internet+appears+to+be+offline.", false, 0,
-                            "503 Internet appears to be offline."}));
+                            "The server answered 503 Internet appears to be offline."}));
 
 TEST_F(InternetGetTest, ACertificateTheHostDoesNotTrustFails) {
     TempFolder other;

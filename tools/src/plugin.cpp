@@ -2,6 +2,7 @@
 
 #include "hdi/core/callback.h"
 #include "mv/about.h"
+#include "mv/product.h"
 #include "trevale/globals.h"
 #include "trevale/prefs.h"
 #include "trevale/shared_tool_set.h"
@@ -14,7 +15,6 @@ namespace trv {
 namespace {
 using Callback = hdi::core::__Callback<Plugin>;
 
-constexpr const char* pluginName = "Trevale";
 constexpr std::int16_t newSet = -2;
 constexpr std::int32_t toolOptions = 33;
 }  // namespace
@@ -25,12 +25,12 @@ Plugin::Plugin(hdi::core::Plugin* plugin)
       moverCursor(hdi::core::Cursor::solidArrow),
       moverDownCursor(hdi::core::Cursor::hollowArrow) {
     // The kit builds the host's unique tool names from this name, so it comes before start-up.
-    hostPlugin->setName(pluginName);
+    hostPlugin->setName(mv::productName);
     {
         const mvGlobals defaults;
         theGlobals = defaults;
     }
-    theGlobals.checkHostVersion(pluginName);
+    theGlobals.checkHostVersion(mv::productName);
     if (theGlobals.active) {
         aboutBox = new mv::About();
         thePrefs = new mv::mvPrefs();

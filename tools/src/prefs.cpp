@@ -4,13 +4,13 @@
 
 #include "hdi/core/angle.h"
 #include "hdi/core/callback.h"
+#include "mv/product.h"
 #include "trevale/globals.h"
 
 namespace mv {
 namespace {
 using hdi::core::Angle;
 
-constexpr const char* pluginName = "Trevale";
 constexpr double defaultZAxis = 30.0;
 constexpr double defaultXAxis = 150.0;
 }  // namespace
@@ -20,7 +20,7 @@ mvPrefs::~mvPrefs() = default;
 
 void mvPrefs::initialize() {
     mvBasePrefs::initialize();
-    addMakerMenu(pluginName);
+    addMakerMenu(productName);
     makerMenuItem.setCallback(hdi::core::__Callback<mvPrefs>(this, &mvPrefs::onMenuItem));
     // The file just written is read again, so the tool settings are bound to the tree that the
     // writes below go to even when the base's start stopped before its own read.

@@ -8,6 +8,7 @@
 #include "hdi/core/callback.h"
 #include "hdi/core/dialog_geometry.h"
 #include "hdi/core/label.h"
+#include "mv/product.h"
 #include "mv/text.h"
 #include "trevale/angle_text.h"
 #include "trevale/globals.h"
@@ -19,7 +20,6 @@ using hdi::core::Angle;
 using hdi::core::Point;
 using Callback = hdi::core::__Callback<mvPrefs>;
 
-constexpr const char* dialogTitle = "Trevale Preferences";
 constexpr const char* defaultZText = "30";
 constexpr const char* defaultXText = "-30";
 constexpr const char* zRangeAlert = "Z axis must be in the range 0 to 90";
@@ -47,7 +47,7 @@ double passedAngle(const hdi::core::TextField& field) {
 void mvPrefs::postStartup() {
     mvBasePrefs::postStartup();
     prefsDialog = hdi::core::ModalDialog(
-        dialogTitle, hdi::core::Size(240, 100),
+        std::string(productName) + " Preferences", hdi::core::Size(240, 100),
         hdi::core::ModalDialog::ButtonOptions(true, Callback(this, &mvPrefs::onOk), true, ""),
         hdi::core::ModalDialog::ButtonOptions(true, Callback(this, &mvPrefs::onCancel), true, ""));
 
@@ -102,6 +102,15 @@ void mvPrefs::applyDialog() {
 }
 
 bool mvPrefs::validateAxes() {
+    // Giving a field the focus takes it from the other, whose changed callback then runs inside
+    // this check: it must not set off a second one.
+    struct Running {
+        bool& flag;
+        explicit Running(bool& running) : flag(running) { flag = true; }
+        ~Running() { flag = false; }
+        Running(const Running&) = delete;
+        Running& operator=(const Running&) = delete;
+    } running(validating_);
     // The Z field first: while it is wrong the X field is not looked at.
     if (!angleIn(zAxisField, defaultZText, 0, 90)) {
         hdi::core::showMessage(zRangeAlert);
@@ -132,8 +141,9 @@ void mvPrefs::onMenuItem() {
     prefsDialog.showModal();
 }
 
+// A field lost the focus, to the user or to the program: its check runs, unless one is running.
 void mvPrefs::onAxisFieldChanged() {
-    validateAxes();
+    if (!validating_) validateAxes();
 }
 
 void mvPrefs::onXLabelClick() {

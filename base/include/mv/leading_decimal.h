@@ -1,5 +1,5 @@
-// The decimal number that a text from outside begins with: the update server's answer and the
-// update dialog's day field are read this way.
+// The decimal number that a text from outside begins with: the update server's answer and, with
+// a sign, the update dialog's day field are read this way.
 #pragma once
 
 #include <optional>
@@ -13,5 +13,10 @@ namespace mv {
 // "17e3" is 17). Nothing when the text begins with no number. A number too large for a double is
 // infinity.
 std::optional<double> leadingDecimal(std::string_view text);
+
+// The same, with one optional sign right before the digits: "-5" is -5 and "+8" is 8, while
+// "- 5", "--5" and "-x" are no number. The update dialog's day field is read this way, so a
+// negative count that reached it is clamped to the fewest days rather than taken for none.
+std::optional<double> leadingSignedDecimal(std::string_view text);
 
 }  // namespace mv

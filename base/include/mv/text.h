@@ -1,4 +1,4 @@
-// Two small text functions the maker's plug-ins share.
+// Small text functions the maker's plug-ins share.
 #pragma once
 
 #include <cstdint>
@@ -12,3 +12,8 @@ std::string numberToText(double value, std::int16_t count);
 // text with every occurrence of from replaced by to, left to right; inserted text is never
 // searched again. An empty from changes nothing.
 std::string replaceAll(std::string text, std::string from, std::string to);
+
+// An ASCII digit 0-9, whatever the process's locale says.
+inline bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}

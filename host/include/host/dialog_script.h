@@ -9,6 +9,7 @@
 //   click WIDGET             a button, box or label (a box toggles first); a field takes the focus
 //   focus WIDGET             the user moves the keyboard focus to the widget
 //   type [field N] "TEXT"    types each character of TEXT into the focused field, or field N
+//   paste [field N] "TEXT"   pastes TEXT there at once: one edit, no key typed
 //   press [field N] KEY ...  keys: enter, escape, tab, backtab, backspace, delete, left, right,
 //                            home, end
 //   read [WIDGET]            writes what the dialog (or one widget) shows into the transcript
@@ -40,10 +41,10 @@ struct WidgetRef {
 };
 
 struct DialogAction {
-    enum class Type { click, focus, type, press, read };
+    enum class Type { click, focus, type, paste, press, read };
     Type type = Type::click;
     std::optional<WidgetRef> widget;
-    std::string text;             // type
+    std::string text;             // type, paste
     std::vector<DialogKey> keys;  // press
     std::string source;           // the action as written back into the transcript
 };

@@ -57,6 +57,8 @@ class Dialogs final : public hostapi::DialogSuite {
     void setPictureFolder(std::filesystem::path folder) { pictureFolder_ = std::move(folder); }
     // Forgets a module's dialogs when it is unloaded: its windows go with it.
     void forgetModule(hostapi::PluginRef plugin);
+    // The titles of the module's dialog windows that still exist, oldest first.
+    std::vector<std::string> windowsOf(hostapi::PluginRef plugin) const;
 
     const HostDialog& dialog(hostapi::DialogHandle handle) const;
     const HostWidget& widget(hostapi::WidgetHandle handle) const;
@@ -72,6 +74,9 @@ class Dialogs final : public hostapi::DialogSuite {
     void userClick(hostapi::WidgetHandle widget);
     void userFocus(hostapi::WidgetHandle widget);
     void userType(hostapi::DialogHandle dialog, const std::string& text);
+    // Pastes the text into the focused field at once (over its whole text when that is
+    // selected): one change, reported with no character typed.
+    void userPaste(hostapi::DialogHandle dialog, const std::string& text);
     void userKey(hostapi::DialogHandle dialog, DialogKey key);
 
     // --- hostapi::DialogSuite -------------------------------------------------------------------
@@ -107,8 +112,8 @@ class Dialogs final : public hostapi::DialogSuite {
     HostWidget& widgetFor(const char* op, hostapi::WidgetHandle handle);
     const HostWidget& widgetFor(const char* op, hostapi::WidgetHandle handle) const;
     HostDialog& showingDialogOf(const HostWidget& widget);
-    // Moves the focus; the field that loses it is returned when the move is the user's.
-    hostapi::WidgetHandle moveFocus(HostDialog& dialog, hostapi::WidgetHandle to);
+    // Moves the focus (0: to no widget); a field that loses it while its dialog shows is told so.
+    void moveFocus(HostDialog& dialog, hostapi::WidgetHandle to);
     void editField(HostDialog& dialog, HostWidget& field, DialogKey key, const std::string& typed);
     std::vector<hostapi::WidgetHandle> tabStops(const HostDialog& dialog) const;
     void writePicture(const HostDialog& dialog);

@@ -6,9 +6,10 @@
 // Events go from the host to the module through a DialogEvents object the module hands to
 // showModal; the host calls it only while that call runs, from the main thread. The module may
 // call back into the suite from inside an event (set a text, move the focus, end the dialog, show
-// an alert). Nothing the module itself does through this suite raises an event: setting a text or
-// a state, enabling, focusing or unfocusing a widget are silent. Only what the user does is
-// reported.
+// an alert). What the module itself does through this suite raises no event (setting a text or a
+// state, enabling a widget are silent), with one exception, as with native fields: a field that
+// loses the keyboard focus while its dialog shows is told so (textChanged), whether the user
+// moved the focus or the module did (focusing another widget, unfocusing or disabling the field).
 //
 // Handles that name no dialog or widget, a widget of a destroyed dialog, or a dialog shown while
 // it already shows are misuse: the host throws hostapi::Misuse.
@@ -75,7 +76,7 @@ class DialogEvents {
     // The user changed a field's text. typed is the UTF-8 text of the character typed (Backspace
     // is the single byte 8), empty for a key that types none (Delete).
     virtual void textChanging(WidgetHandle field, const std::string& typed) = 0;
-    // The field lost the keyboard focus to the user's action, or Enter was typed in it.
+    // The field lost the keyboard focus, however it was moved, or Enter was typed in it.
     virtual void textChanged(WidgetHandle field) = 0;
     // Enter or Escape: the host ends the dialog right after the event returns.
     virtual void enterPressed() = 0;

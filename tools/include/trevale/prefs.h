@@ -36,7 +36,8 @@ class mvPrefs : public mvBasePrefs {
     void applyDialog();
     // Checks the Z field, then the X field: an empty one gets its default text; the first angle
     // that is out of range, or no finite number, is named in an alert and its field gets the
-    // focus. True when both passed.
+    // focus. True when both passed. It also runs whenever either field loses the focus, however
+    // the focus moved, but never inside itself.
     bool validateAxes();
 
     // Callbacks of the dialog and of the menu item.
@@ -58,6 +59,9 @@ class mvPrefs : public mvBasePrefs {
     hdi::core::TextField xAxisField;
     hdi::core::Checkbox autoConcatBox;
     hdi::core::Checkbox useCadToolsBox;
+
+  private:
+    bool validating_ = false;  // validateAxes is running
 };
 
 }  // namespace mv

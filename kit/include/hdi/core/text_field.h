@@ -18,7 +18,9 @@ class TextField : public Widget {
     void setJustification(int justification);
     // Runs after every change the user makes to the text, never for text the program sets.
     void setValueChangingCallback(const Callback& callback);
-    // Runs when the field loses the keyboard focus to the user, or Enter is typed in it.
+    // Runs when the field loses the keyboard focus while its dialog shows, whether the user moves
+    // it or the program does (focusing another widget, unfocusing or disabling this one), and when
+    // Enter is typed in it.
     void setValueChangedCallback(const Callback& callback);
     // The UTF-8 text of the last character typed into the field, control characters included
     // (Backspace is the single byte 8); empty until one is typed. Delete and the arrow keys type
