@@ -19,13 +19,14 @@
 namespace {
 
 // Commands the target leaves out. `wait` turns the host's loop for up to 40 seconds until the web
-// answers, which a fuzzer cannot afford; `load copy` loads a second module file, and the linked-in
-// plug-in has only one set of static objects.
+// answers and `sleep` lets up to a minute pass, which a fuzzer cannot afford; `load copy` loads a
+// second module file, and the linked-in plug-in has only one set of static objects.
 bool skipped(const runner::Command& command) {
     return std::visit(
         [](const auto& c) {
             using C = std::decay_t<decltype(c)>;
             return std::is_same_v<C, runner::command::Wait> ||
+                   std::is_same_v<C, runner::command::Sleep> ||
                    std::is_same_v<C, runner::command::LoadCopy>;
         },
         command);

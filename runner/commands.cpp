@@ -1,9 +1,13 @@
 #include "commands.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
+#include <cmath>
 #include <stdexcept>
 
+#include "hostapi/menu_suite.h"
 #include "word_readers.h"
 
 namespace runner {
@@ -18,6 +22,13 @@ bool samePoint(hostapi::Point a, hostapi::Point b) {
 
 bool operator==(const Mouse& a, const Mouse& b) {
     return a.action == b.action && samePoint(a.location, b.location);
+}
+
+// A view angle written nan reads as NaN on both sides: equal as commands.
+bool operator==(const Companion& a, const Companion& b) {
+    auto same = [](double x, double y) { return x == y || (std::isnan(x) && std::isnan(y)); };
+    return a.setting == b.setting && a.text == b.text && a.only == b.only &&
+           std::equal(a.values.begin(), a.values.end(), b.values.begin(), b.values.end(), same);
 }
 
 bool operator==(const Path& a, const Path& b) {
@@ -183,6 +194,17 @@ Command readMenu(const Words& words, std::string_view usage) {
     return command::Menu{words[1], words[2]};
 }
 
+Command readOther(const Words& words, std::string_view usage) {
+    if (words.size() == 3 && words[1] == "group") return command::OtherMenu{0, words[2]};
+    expectCount(words, 4, usage);
+    if (words[1] != "submenu") wrongUsage(usage);
+    if (words[3] == "about") return command::OtherMenu{hostapi::menuGroupAbout, words[2]};
+    if (words[3] == "preferences") {
+        return command::OtherMenu{hostapi::menuGroupPreferences, words[2]};
+    }
+    wrong("expected about or preferences, not " + runner::quoted(words[3]));
+}
+
 // The session reader hands the dialog script over unsplit: words[1] is the rest of the line.
 Command readDialog(const Words& words, std::string_view usage) {
     expectCount(words, 2, usage);
@@ -198,60 +220,135 @@ Command readOptions(const Words& words, std::string_view usage) {
     return command::Options{words[1]};
 }
 
+// "version", "scale" or "view": one of the companion's requests.
+std::string companionRequest(const std::string& word) {
+    if (word != "version" && word != "scale" && word != "view") {
+        wrong("expected version, scale or view, not " + runner::quoted(word));
+    }
+    return word;
+}
+
+// A view angle as the companion may answer it: also nan, inf and -inf, which the plug-in must
+// refuse.
+double viewAngle(const std::string& word) {
+    double value = 0;
+    const char* end = word.data() + word.size();
+    const auto result = std::from_chars(word.data(), end, value);
+    if (word.empty() || result.ec != std::errc() || result.ptr != end) {
+        wrong("expected an angle (or nan, inf, -inf), not " + runner::quoted(word));
+    }
+    return value;
+}
+
 Command readCompanion(const Words& words, std::string_view usage) {
     using Setting = command::Companion::Setting;
     if (words.size() < 2) wrongUsage(usage);
     const std::string& what = words[1];
-    auto numbers = [&](std::size_t count, const char* name) {
-        expectCount(words, 2 + count, usage);
-        std::vector<double> values;
-        for (std::size_t i = 2; i < words.size(); ++i) values.push_back(number(words[i], name));
-        return values;
+    // The request a setting is limited to, when the last word names one beyond `count` words.
+    auto only = [&](std::size_t count) -> std::string {
+        if (words.size() == count) return "";
+        expectCount(words, count + 1, usage);
+        return companionRequest(words[count]);
     };
     if (what == "load") {
         expectCount(words, 3, usage);
-        return command::Companion{Setting::load, words[2], {}};
+        return command::Companion{Setting::load, words[2], {}, ""};
     }
     if (what == "unload") {
         expectCount(words, 2, usage);
-        return command::Companion{Setting::unload, "", {}};
+        return command::Companion{Setting::unload, "", {}, ""};
     }
     if (what == "version") {
         std::vector<double> parts;
         expectCount(words, 5, usage);
         for (std::size_t i = 2; i < 5; ++i) parts.push_back(integer(words[i], "a version number"));
-        return command::Companion{Setting::version, "", parts};
+        return command::Companion{Setting::version, "", parts, ""};
     }
-    if (what == "view") return command::Companion{Setting::view, "", numbers(2, "an angle")};
+    if (what == "view") {
+        expectCount(words, 4, usage);
+        return command::Companion{
+            Setting::view, "", {viewAngle(words[2]), viewAngle(words[3])}, ""};
+    }
     if (what == "result") {
-        expectCount(words, 3, usage);
-        return command::Companion{Setting::result, "", {double(integer(words[2], "a result"))}};
+        if (words.size() < 3) wrongUsage(usage);
+        const double result = integer(words[2], "a result");
+        return command::Companion{Setting::result, "", {result}, only(3)};
     }
     if (what == "invalid") {
         expectCount(words, 3, usage);
-        if (words[2] != "version" && words[2] != "scale" && words[2] != "view") {
-            wrong("expected version, scale or view, not " + runner::quoted(words[2]));
-        }
-        return command::Companion{Setting::invalid, words[2], {}};
+        return command::Companion{Setting::invalid, companionRequest(words[2]), {}, ""};
+    }
+    if (what == "valid") {
+        expectCount(words, 4, usage);
+        const int byte = integer(words[3], "a byte");
+        if (byte < 0 || byte > 255) wrong("a byte is 0 to 255, not " + runner::quoted(words[3]));
+        return command::Companion{Setting::valid, companionRequest(words[2]), {double(byte)}, ""};
     }
     if (what == "fail") {
-        if (words.size() == 4 && words[2] == "send") {
-            return command::Companion{
-                Setting::fail, "send", {double(integer(words[3], "a host error"))}};
+        if (words.size() >= 4 && words[2] == "send") {
+            const double error = integer(words[3], "a host error");
+            return command::Companion{Setting::fail, "send", {error}, only(4)};
         }
-        expectCount(words, 3, usage);
+        if (words.size() < 3) wrongUsage(usage);
         if (words[2] != "allocate" && words[2] != "prepare" && words[2] != "release") {
             wrong("expected allocate, prepare, release or send N, not " + runner::quoted(words[2]));
         }
-        return command::Companion{Setting::fail, words[2], {}};
+        return command::Companion{Setting::fail, words[2], {}, only(3)};
     }
     wrongUsage(usage);
+}
+
+// A calendar date written YYYY-MM-DD, leap days only in leap years.
+Command readToday(const Words& words, std::string_view usage) {
+    expectCount(words, 2, usage);
+    const std::string& date = words[1];
+    auto digits = [&](std::size_t at, std::size_t count) {
+        int value = 0;
+        for (std::size_t i = at; i < at + count; ++i) {
+            if (!std::isdigit(static_cast<unsigned char>(date[i]))) return -1;
+            value = value * 10 + (date[i] - '0');
+        }
+        return value;
+    };
+    const bool shaped = date.size() == 10 && date[4] == '-' && date[7] == '-';
+    const int year = shaped ? digits(0, 4) : -1;
+    const int month = shaped ? digits(5, 2) : -1;
+    const int day = shaped ? digits(8, 2) : -1;
+    const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+    constexpr int monthDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (year < 1 || month < 1 || month > 12 || day < 1 ||
+        day > monthDays[month - 1] + (month == 2 && leap ? 1 : 0)) {
+        wrong("expected a date YYYY-MM-DD, not " + runner::quoted(date));
+    }
+    return command::Today{date};
+}
+
+Command readWeb(const Words& words, std::string_view usage) {
+    expectCount(words, 3, usage);
+    if (words[1] != "fail") wrongUsage(usage);
+    if (words[2].empty()) wrong("a failed request needs the text it fails with");
+    return command::WebFail{words[2]};
+}
+
+// Longer would only hold a session up: a request's whole time is 20 seconds.
+constexpr double longestSleep = 60;
+
+Command readSleep(const Words& words, std::string_view usage) {
+    expectCount(words, 2, usage);
+    const double seconds = number(words[1], "seconds");
+    if (seconds < 0 || seconds > longestSleep) {
+        wrong("a sleep lasts 0 to 60 seconds, not " + runner::quoted(words[1]));
+    }
+    return command::Sleep{seconds};
 }
 
 constexpr CommandRow table[] = {
     {"host", "host version N", readHost},
     {"load", "load, or load copy NAME", readLoad},
     {"start", "start", readBare<command::Start>},
+    {"start-up", "start-up", readBare<command::StartUpOnly>},
+    {"post-start-up", "post-start-up", readBare<command::PostStartUp>},
+    {"today", "today YYYY-MM-DD", readToday},
     {"quit", "quit", readBare<command::Quit>},
     {"restart", "restart", readBare<command::Restart>},
     {"answer", "answer \"button\"", readAnswer},
@@ -270,13 +367,17 @@ constexpr CommandRow table[] = {
     {"group", "group begin|end", readGroup},
     {"deselect", "deselect", readBare<command::Deselect>},
     {"wait", "wait", readBare<command::Wait>},
+    {"web", "web fail \"TEXT\"", readWeb},
+    {"sleep", "sleep SECONDS", readSleep},
     {"menu", "menu \"GROUP\" \"ITEM\", or menu", readMenu},
     {"menus", "menus", readBare<command::Menus>},
+    {"other", "other submenu \"TITLE\" about|preferences, or other group \"TITLE\"", readOther},
     {"dialog", "dialog TITLE: ACTION; ...", readDialog},
     {"options", "options TOOL", readOptions},
     {"companion",
-     "companion load \"NAME\" | unload | version MAJOR MINOR PATCH | view Z X | result N | "
-     "invalid version|scale|view | fail allocate|prepare|release|send N",
+     "companion load \"NAME\" | unload | version MAJOR MINOR PATCH | view Z X | "
+     "result N [REQUEST] | invalid REQUEST | valid REQUEST BYTE | "
+     "fail allocate|prepare|release|send N [REQUEST], where REQUEST is version|scale|view",
      readCompanion},
     {"select", "select all, select art N, or select point N INDEX [anchor] [in] [out]", readSelect},
 };

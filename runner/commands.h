@@ -39,6 +39,16 @@ struct LoadCopy {  // a copy of it as NAME.aip: another plug-in of the same make
 struct Start {
     bool operator==(const Start&) const = default;
 };
+struct StartUpOnly {  // start-up, without the application-started notifier yet
+    bool operator==(const StartUpOnly&) const = default;
+};
+struct PostStartUp {  // the application-started notifier
+    bool operator==(const PostStartUp&) const = default;
+};
+struct Today {  // the date the modules are told today is, "YYYY-MM-DD"
+    std::string date;
+    bool operator==(const Today&) const = default;
+};
 struct Quit {
     bool operator==(const Quit&) const = default;
 };
@@ -111,9 +121,22 @@ struct SelectPoint {
 struct Wait {  // until no module waits for work to come back to the main thread
     bool operator==(const Wait&) const = default;
 };
+struct WebFail {  // the next web request a module starts fails unsent, with this text
+    std::string text;
+    bool operator==(const WebFail&) const = default;
+};
+struct Sleep {  // seconds pass without the host's loop turning
+    double seconds = 0;
+    bool operator==(const Sleep&) const = default;
+};
 struct Menu {
     std::string group, item;
     bool operator==(const Menu&) const = default;
+};
+struct OtherMenu {      // a menu group that another plug-in made
+    int hostGroup = 0;  // the host group's code of a submenu; 0: a top-level group
+    std::string title;
+    bool operator==(const OtherMenu&) const = default;
 };
 struct Menus {
     bool operator==(const Menus&) const = default;
@@ -128,22 +151,25 @@ struct Options {  // the user double-clicks a tool's icon
     bool operator==(const Options&) const = default;
 };
 struct Companion {  // what the companion plug-in stand-in is and answers
-    enum class Setting { load, unload, version, view, invalid, result, fail };
+    enum class Setting { load, unload, version, view, invalid, valid, result, fail };
     Setting setting = Setting::load;
-    std::string text;            // load: the name; invalid: the request; fail: the step
-    std::vector<double> values;  // version, view, result, fail send
-    bool operator==(const Companion&) const = default;
+    std::string text;            // load: the name; invalid, valid: the request; fail: the step
+    std::vector<double> values;  // version, view, valid byte, result, fail send
+    std::string only;            // result, fail: the one request it applies to; empty: every one
 };
+bool operator==(const Companion& a, const Companion& b);
 
 }  // namespace command
 
-using Command = std::variant<command::HostVersion, command::Load, command::LoadCopy, command::Start,
-                             command::Quit, command::Restart, command::Answer, command::NewDocument,
-                             command::Zoom, command::Tool, command::Keys, command::Mouse,
-                             command::Path, command::Rect, command::Placed, command::GroupBegin,
-                             command::GroupEnd, command::Deselect, command::SelectAll,
-                             command::SelectArt, command::SelectPoint, command::Wait, command::Menu,
-                             command::Menus, command::Dialog, command::Options, command::Companion>;
+using Command =
+    std::variant<command::HostVersion, command::Load, command::LoadCopy, command::Start,
+                 command::Quit, command::Restart, command::Answer, command::NewDocument,
+                 command::Zoom, command::Tool, command::Keys, command::Mouse, command::Path,
+                 command::Rect, command::Placed, command::GroupBegin, command::GroupEnd,
+                 command::Deselect, command::SelectAll, command::SelectArt, command::SelectPoint,
+                 command::Wait, command::Menu, command::Menus, command::Dialog, command::Options,
+                 command::Companion, command::StartUpOnly, command::PostStartUp, command::Today,
+                 command::WebFail, command::Sleep, command::OtherMenu>;
 
 struct CommandRow {
     std::string_view word;   // the first word of the command

@@ -17,11 +17,12 @@ namespace {
 
 constexpr const char* usage =
     "usage: trevale-host [SESSION] [--svg FILE] [--dump FILE] [--module FILE.aip] "
-    "[--profile FOLDER] [--dialogs FOLDER] [--map-address PREFIX REPLACEMENT]... [--network]\n";
+    "[--profile FOLDER] [--dialogs FOLDER] [--map-address PREFIX REPLACEMENT]... [--network] "
+    "[--trust-ca FILE]\n";
 
 struct Arguments {
     std::string session;
-    std::filesystem::path svg, dump, module = TREVALE_DEFAULT_MODULE, profile, dialogs;
+    std::filesystem::path svg, dump, module = TREVALE_DEFAULT_MODULE, profile, dialogs, trustCa;
     std::vector<host::AddressMapping> addressMappings;
     bool network = false;
 };
@@ -63,6 +64,8 @@ bool parseArguments(int argc, char** argv, Arguments& arguments) {
             if (!value(arguments.profile)) return false;
         } else if (word == "--dialogs") {
             if (!value(arguments.dialogs)) return false;
+        } else if (word == "--trust-ca") {
+            if (!value(arguments.trustCa)) return false;
         } else if (word == "--network") {
             arguments.network = true;
         } else if (word == "--map-address") {
@@ -112,6 +115,8 @@ int main(int argc, char** argv) {
         options.dialogsDir = arguments.dialogs;
         options.web.addressMappings = arguments.addressMappings;
         options.web.reachesNetwork = arguments.network;
+        // For tests against a server of their own: its certificate is still verified.
+        options.web.trustedCertificatesFile = arguments.trustCa;
 
         std::vector<runner::OutputFile> outputs;
         if (!arguments.svg.empty()) outputs.push_back({"--svg", arguments.svg, {}});
@@ -121,6 +126,14 @@ int main(int argc, char** argv) {
         std::vector<std::filesystem::path> inputs{options.module, propertyList,
                                                   options.profileDir / "AppPreferences.txt"};
         if (!arguments.session.empty()) inputs.push_back(arguments.session);
+        if (!arguments.trustCa.empty()) {
+            if (!std::ifstream(arguments.trustCa)) {
+                std::cerr << "trevale-host: --trust-ca: cannot read " << arguments.trustCa.string()
+                          << "\n";
+                return 1;
+            }
+            inputs.push_back(arguments.trustCa);
+        }
         runner::checkOutputs(outputs, inputs);
 
         std::vector<std::string> transcript;

@@ -1,8 +1,10 @@
 // Session commands on the services the host offers beyond documents and tools: the main-thread
 // queue, menus, modal dialogs, a tool's options and the companion plug-in stand-in.
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 
 #include "session_runner.h"
 
@@ -17,12 +19,26 @@ void SessionRunner::operator()(const command::Wait&) {
     }
 }
 
+void SessionRunner::operator()(const command::WebFail& command) {
+    host_->web().failNextRequest(command.text);
+}
+
+// What a module's threads do meanwhile stays queued until the loop turns (wait).
+void SessionRunner::operator()(const command::Sleep& command) {
+    std::this_thread::sleep_for(std::chrono::duration<double>(command.seconds));
+}
+
 void SessionRunner::operator()(const command::Menu& command) {
     host_->chooseMenuItem(command.group, command.item);
 }
 
 void SessionRunner::operator()(const command::Menus&) {
     host_->listMenus();
+}
+
+void SessionRunner::operator()(const command::OtherMenu& command) {
+    host_->addOtherPluginMenu(command.hostGroup, command.title);
+    otherMenus_.push_back(command);
 }
 
 void SessionRunner::operator()(const command::Dialog& command) {
@@ -33,9 +49,21 @@ void SessionRunner::operator()(const command::Options& command) {
     host_->doubleClickTool(command.title);
 }
 
+namespace {
+
+std::optional<host::CompanionRequest> requestNamed(const std::string& name) {
+    if (name == "version") return host::CompanionRequest::version;
+    if (name == "scale") return host::CompanionRequest::scale;
+    if (name == "view") return host::CompanionRequest::view;
+    return std::nullopt;  // every request
+}
+
+}  // namespace
+
 void SessionRunner::operator()(const command::Companion& command) {
     using Setting = command::Companion::Setting;
     const auto& values = command.values;
+    const auto only = requestNamed(command.only);
     switch (command.setting) {
         case Setting::load:
             host_->loadCompanion(command.text);
@@ -52,20 +80,22 @@ void SessionRunner::operator()(const command::Companion& command) {
             host_->companion().setViewAngles(values[0], values[1]);
             break;
         case Setting::result:
-            host_->companion().setOwnResult(static_cast<std::int32_t>(values[0]));
+            host_->companion().setOwnResult(static_cast<std::int32_t>(values[0]), only);
             break;
         case Setting::invalid:
-            host_->companion().setReplyValid(
-                command.text == "version" ? host::CompanionRequest::version
-                : command.text == "scale" ? host::CompanionRequest::scale
-                                          : host::CompanionRequest::view,
-                false);
+            host_->companion().setReplyValid(*requestNamed(command.text), false);
+            break;
+        case Setting::valid:
+            host_->companion().setValidByte(*requestNamed(command.text),
+                                            static_cast<std::uint8_t>(values[0]));
             break;
         case Setting::fail:
-            if (command.text == "allocate") host_->setBlockAllocationFails(true);
-            if (command.text == "prepare") host_->setPrepareMessageFails(true);
-            if (command.text == "release") host_->setReleaseMessageFails(true);
-            if (command.text == "send") host_->setSendMessageError(static_cast<int>(values[0]));
+            if (command.text == "allocate") host_->setBlockAllocationFails(true, only);
+            if (command.text == "prepare") host_->setPrepareMessageFails(true, only);
+            if (command.text == "release") host_->setReleaseMessageFails(true, only);
+            if (command.text == "send") {
+                host_->setSendMessageError(static_cast<int>(values[0]), only);
+            }
             break;
     }
 }

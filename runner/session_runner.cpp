@@ -14,8 +14,10 @@ SessionRunner::SessionRunner(RunnerOptions options) : options_(std::move(options
 SessionRunner::~SessionRunner() = default;
 
 void SessionRunner::newHost() {
-    host_ = std::make_unique<host::HostApp>(host::HostOptions{
-        .profileDir = options_.profileDir, .majorVersion = majorVersion_, .web = options_.web});
+    host_ = std::make_unique<host::HostApp>(host::HostOptions{.profileDir = options_.profileDir,
+                                                              .majorVersion = majorVersion_,
+                                                              .web = options_.web,
+                                                              .today = today_});
     if (!options_.dialogsDir.empty()) host_->setDialogsFolder(options_.dialogsDir);
     inHost_.clear();
     // The host keeps going without its stored preferences; the transcript says so before anything
@@ -42,6 +44,17 @@ void SessionRunner::run(const Session& session) {
         throw SessionError(session.fileName, pressedAt,
                            "the session ends with the mouse button pressed here still down");
     }
+    // The user closes the host at the end without quitting first: its modules are shut down and
+    // unloaded as at a quit, and the host's checks at shut-down hold as then.
+    try {
+        host_->shutDown();
+    } catch (const std::exception& failure) {
+        const int last = session.commands.empty() ? 0 : session.commands.back().line;
+        throw SessionError(
+            session.fileName, last,
+            std::string("when the host closed at the end of the session: ") + failure.what());
+    }
+    inHost_.clear();
 }
 
 bool SessionRunner::hasDocument() const {
@@ -131,6 +144,21 @@ void SessionRunner::operator()(const command::Start&) {
     host_->startUp();
 }
 
+void SessionRunner::operator()(const command::StartUpOnly&) {
+    host_->startUpModules();
+}
+
+void SessionRunner::operator()(const command::PostStartUp&) {
+    if (host_->postStartUp() == 0) {
+        throw std::invalid_argument("no module has started up and waits for post-start-up");
+    }
+}
+
+void SessionRunner::operator()(const command::Today& command) {
+    today_ = command.date;
+    host_->setToday(today_);
+}
+
 void SessionRunner::operator()(const command::Quit&) {
     host_->shutDown();
     inHost_.clear();
@@ -142,7 +170,11 @@ void SessionRunner::operator()(const command::Restart&) {
     earlierTranscripts_.insert(earlierTranscripts_.end(), lines.begin(), lines.end());
     earlierTranscripts_.push_back("restart");
     groups_.clear();
+    // The next web request a module starts may be one of the new host's.
+    const std::string pendingWebFailure = host_->web().pendingFailure();
     newHost();
+    if (!pendingWebFailure.empty()) host_->web().failNextRequest(pendingWebFailure);
+    for (const auto& menu : otherMenus_) host_->addOtherPluginMenu(menu.hostGroup, menu.title);
     for (const auto& module : loadedModules_) loadModule(module);
     host_->startUp();
 }

@@ -47,6 +47,25 @@ void storeText(std::byte* at, const char* text) {
 
 }  // namespace
 
+std::optional<CompanionRequest> companionRequestOfSize(std::size_t size) {
+    if (size == versionSize) return CompanionRequest::version;
+    if (size == scaleSize) return CompanionRequest::scale;
+    if (size == viewSize) return CompanionRequest::view;
+    return std::nullopt;
+}
+
+const char* companionRequestName(CompanionRequest request) {
+    switch (request) {
+        case CompanionRequest::version:
+            return "version";
+        case CompanionRequest::scale:
+            return "scale";
+        case CompanionRequest::view:
+            return "view";
+    }
+    return "";
+}
+
 void Companion::setVersion(std::int16_t major, std::int16_t minor, std::int16_t patch) {
     version_[0] = major;
     version_[1] = minor;
@@ -54,7 +73,27 @@ void Companion::setVersion(std::int16_t major, std::int16_t minor, std::int16_t 
 }
 
 void Companion::setReplyValid(CompanionRequest request, bool valid) {
-    valid_[index(request)] = valid;
+    validByte_[index(request)] = valid ? 1 : 0;
+}
+
+void Companion::setValidByte(CompanionRequest request, std::uint8_t value) {
+    validByte_[index(request)] = value;
+}
+
+void Companion::setOwnResult(std::int32_t result, std::optional<CompanionRequest> only) {
+    if (only) {
+        requestResult_[index(*only)] = result;
+    } else {
+        ownResult_ = result;
+    }
+}
+
+std::int32_t Companion::ownResultFor(const std::string& selector) const {
+    if (ownResult_ != 0) return ownResult_;
+    if (selector == versionSelector) return requestResult_[index(CompanionRequest::version)];
+    if (selector == scaleSelector) return requestResult_[index(CompanionRequest::scale)];
+    if (selector == viewSelector) return requestResult_[index(CompanionRequest::view)];
+    return 0;
 }
 
 void Companion::setViewAngles(double zAngle, double xAngle) {
@@ -65,7 +104,7 @@ void Companion::setViewAngles(double zAngle, double xAngle) {
 std::int32_t Companion::answer(hostapi::PluginRef sender, const std::string& callerName,
                                const std::string& selector, std::byte* block, std::size_t size) {
     received_.push_back(selector);
-    if (ownResult_ != 0) return ownResult_;
+    if (const std::int32_t own = ownResultFor(selector); own != 0) return own;
     if (callerName != caller) return unknownMessage;
     if (selector == versionSelector) {
         if (size < versionSize) return blockTooSmall;
@@ -83,25 +122,28 @@ std::int32_t Companion::answer(hostapi::PluginRef sender, const std::string& cal
 }
 
 void Companion::replyVersion(hostapi::PluginRef sender, std::byte* block) const {
-    const bool valid = valid_[index(CompanionRequest::version)] && fromSender(sender, block);
+    const std::uint8_t valid =
+        fromSender(sender, block) ? validByte_[index(CompanionRequest::version)] : 0;
     block[versionValidAt] = std::byte{valid};
-    if (!valid) return;
+    if (valid == 0) return;
     for (std::size_t i = 0; i < 3; ++i) storeInt16(block + versionNumbersAt + 2 * i, version_[i]);
 }
 
 void Companion::replyScale(hostapi::PluginRef sender, std::byte* block) const {
-    const bool valid = valid_[index(CompanionRequest::scale)] && fromSender(sender, block) &&
-                       currentLayer(loadLittleEndian(block + scaleLayerAt, 8));
+    const bool answerable =
+        fromSender(sender, block) && currentLayer(loadLittleEndian(block + scaleLayerAt, 8));
+    const std::uint8_t valid = answerable ? validByte_[index(CompanionRequest::scale)] : 0;
     block[scaleValidAt] = std::byte{valid};
-    if (!valid) return;
+    if (valid == 0) return;
     storeText(block + scaleNameAt, scaleName);
     storeDouble(block + scaleValueAt, scaleValue);
 }
 
 void Companion::replyView(hostapi::PluginRef sender, std::byte* block) const {
-    const bool valid = valid_[index(CompanionRequest::view)] && fromSender(sender, block);
+    const std::uint8_t valid =
+        fromSender(sender, block) ? validByte_[index(CompanionRequest::view)] : 0;
     block[viewValidAt] = std::byte{valid};
-    if (!valid) return;
+    if (valid == 0) return;
     storeText(block + viewNameAt, viewName);
     storeDouble(block + viewValuesAt, 0);
     storeDouble(block + viewValuesAt + 8, 0);

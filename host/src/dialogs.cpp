@@ -192,16 +192,40 @@ void Dialogs::setJustification(hostapi::WidgetHandle widget, int justification) 
     widgetFor("setJustification", widget).spec.justification = justification;
 }
 
+std::string Dialogs::widgetName(const HostWidget& widget) const {
+    const HostDialog& dialog = dialogs_.at(widget.dialog);
+    int index = 0;
+    for (const hostapi::WidgetHandle other : dialog.widgets) {
+        if (sameKindGroup(widget.spec.kind, widgets_.at(other).spec.kind)) ++index;
+        if (other == widget.handle) break;
+    }
+    const char* kind = widget.spec.kind == hostapi::WidgetKind::button      ? "button"
+                       : widget.spec.kind == hostapi::WidgetKind::textField ? "field"
+                       : widget.spec.kind == hostapi::WidgetKind::checkbox  ? "box"
+                                                                            : "label";
+    return std::string(kind) + " " + std::to_string(index) + " of \"" + dialog.title + "\"";
+}
+
+// The program's focus calls are written down: what the user would see the focus do.
 void Dialogs::focusWidget(hostapi::WidgetHandle handle) {
     HostWidget& widget = widgetFor("focusWidget", handle);
+    const std::string by = services_.moduleName(dialogs_.at(widget.dialog).plugin);
     // A disabled widget cannot take the focus; the program asking for it changes nothing.
-    if (!widget.spec.enabled) return;
+    if (!widget.spec.enabled) {
+        services_.transcript.add("focus on " + widgetName(widget) + " asked by " + by +
+                                 ": it is disabled");
+        return;
+    }
+    services_.transcript.add("focus on " + widgetName(widget) + " by " + by);
     moveFocus(dialogs_.at(widget.dialog), handle);
 }
 
 void Dialogs::unfocusWidget(hostapi::WidgetHandle handle) {
     const HostWidget& widget = widgetFor("unfocusWidget", handle);
     HostDialog& dialog = dialogs_.at(widget.dialog);
+    services_.transcript.add("focus handed back from " + widgetName(widget) + " by " +
+                             services_.moduleName(dialog.plugin) +
+                             (dialog.focus == handle ? "" : ", which did not have it"));
     if (dialog.focus == handle) moveFocus(dialog, 0);
 }
 
@@ -258,7 +282,9 @@ void Dialogs::writePicture(const HostDialog& dialog) {
         pictureFolder_ / dialogPictureName(++picturesWritten_, dialog.title);
     try {
         std::filesystem::create_directories(pictureFolder_);
-        atomicfile::replaceFileAtomically(file, dialogSvg(*this, dialog));
+        const std::filesystem::path resources =
+            services_.resourceFolder ? services_.resourceFolder(dialog.plugin) : "";
+        atomicfile::replaceFileAtomically(file, dialogSvg(*this, dialog, resources));
     } catch (const std::exception& failed) {
         throw HostFailure("the picture of the dialog \"" + dialog.title +
                           "\" could not be written: " + failed.what());

@@ -22,7 +22,7 @@ HostApp::HostApp(HostOptions options)
     suites_.preferences = &preferences_;
     suites_.userInterface = &ui_;
     suites_.tools = &toolbox_;
-    suites_.documents = &documents_;
+    suites_.documents = &documentCalls_;
     suites_.art = &documents_;
     suites_.paths = &documents_;
     suites_.mainThreadQueue = &queue_;
@@ -67,6 +67,11 @@ hostapi::PluginRef HostApp::loadLinkedModule(hostapi::PluginMainFunction entry,
 }
 
 void HostApp::startUp() {
+    startUpModules();
+    postStartUp();
+}
+
+void HostApp::startUpModules() {
     std::vector<LoadedModule*> starting;
     for (auto& module : modules_) {
         if (!module.started) starting.push_back(&module);
@@ -75,14 +80,24 @@ void HostApp::startUp() {
         hostapi::InterfaceMessage message{headerFor(module->ref), module->module->pluginName()};
         transcript_.add("start-up " + displayName(module->ref));
         module->started = true;
+        module->awaitsPostStartUp = true;
         send(*module, hostapi::callerInterface, hostapi::selectorStartup, &message);
+    }
+    started_ = true;
+}
+
+std::size_t HostApp::postStartUp() {
+    std::vector<LoadedModule*> starting;
+    for (auto& module : modules_) {
+        if (module.started && module.awaitsPostStartUp) starting.push_back(&module);
     }
     for (LoadedModule* module : starting) {
         hostapi::NotifierMessage message{headerFor(module->ref), hostapi::notifierAppStarted};
         transcript_.add("post-start-up " + displayName(module->ref));
+        module->awaitsPostStartUp = false;
         send(*module, hostapi::callerNotifier, hostapi::selectorNotify, &message);
     }
-    started_ = true;
+    return starting.size();
 }
 
 void HostApp::shutDown() {
@@ -183,6 +198,11 @@ std::string HostApp::displayName(hostapi::PluginRef plugin) const {
     if (module == nullptr) return "module " + std::to_string(plugin);
     // Two copies of one module go by one name; the file tells them apart.
     return module->name + " (" + module->module->fileName() + ")";
+}
+
+std::filesystem::path HostApp::resourceFolder(hostapi::PluginRef plugin) const {
+    const LoadedModule* module = findModule(plugin);
+    return module != nullptr ? module->module->folder() : std::filesystem::path();
 }
 
 // --- Tool events --------------------------------------------------------------------------------
@@ -310,6 +330,13 @@ void HostApp::chooseMenuItem(const std::string& groupName, const std::string& it
     }
 }
 
+void HostApp::addOtherPluginMenu(int hostGroupCode, const std::string& title) {
+    // Another plug-in is another plug-in reference, never one of a module's.
+    if (menus_.addOtherPluginGroup(nextRef_++, hostGroupCode, title) == 0) {
+        throw HostFailure("the host has no menu group of code " + std::to_string(hostGroupCode));
+    }
+}
+
 void HostApp::listMenus() {
     transcript_.add("menus:");
     for (auto& line : menus_.describe()) transcript_.add("  " + line);
@@ -328,6 +355,11 @@ std::string HostApp::profileFolder() const {
     std::error_code ignored;
     std::filesystem::create_directories(options_.profileDir, ignored);
     return options_.profileDir.string();
+}
+
+void HostApp::setToday(std::string date) {
+    options_.today = std::move(date);
+    transcript_.add("today is " + (options_.today.empty() ? "the system's date" : options_.today));
 }
 
 void HostApp::log(hostapi::PluginRef plugin, const std::string& text) {

@@ -31,20 +31,20 @@ void HostApp::unloadCompanion() {
     pluginMessages_.unloadCompanion();
 }
 
-void HostApp::setBlockAllocationFails(bool fails) {
-    pluginMessages_.setAllocationFails(fails);
+void HostApp::setBlockAllocationFails(bool fails, std::optional<CompanionRequest> only) {
+    pluginMessages_.setAllocationFails(fails, only);
 }
 
-void HostApp::setPrepareMessageFails(bool fails) {
-    pluginMessages_.setPrepareFails(fails);
+void HostApp::setPrepareMessageFails(bool fails, std::optional<CompanionRequest> only) {
+    pluginMessages_.setPrepareFails(fails, only);
 }
 
-void HostApp::setReleaseMessageFails(bool fails) {
-    pluginMessages_.setReleaseFails(fails);
+void HostApp::setReleaseMessageFails(bool fails, std::optional<CompanionRequest> only) {
+    pluginMessages_.setReleaseFails(fails, only);
 }
 
-void HostApp::setSendMessageError(int error) {
-    pluginMessages_.setSendError(error);
+void HostApp::setSendMessageError(int error, std::optional<CompanionRequest> only) {
+    pluginMessages_.setSendError(error, only);
 }
 
 }  // namespace host

@@ -35,6 +35,9 @@ std::string Menus::moduleName(const std::string& op, hostapi::PluginRef plugin) 
 }
 
 std::string Menus::ownerName(hostapi::PluginRef plugin) const {
+    if (std::find(otherPlugins_.begin(), otherPlugins_.end(), plugin) != otherPlugins_.end()) {
+        return "another plug-in";
+    }
     std::optional<std::string> name;
     if (hooks_.moduleName) name = hooks_.moduleName(plugin);
     return name.value_or("an unloaded module");
@@ -50,6 +53,47 @@ hostapi::MenuGroupHandle Menus::addHostGroup(const std::string& name, int code) 
     group.code = code;
     groups_.push_back(group);
     return group.handle;
+}
+
+hostapi::MenuGroupHandle Menus::addOtherPluginGroup(hostapi::PluginRef maker, int hostGroupCode,
+                                                    const std::string& title) {
+    otherPlugins_.push_back(maker);
+    if (hostGroupCode == 0) {
+        MenuGroupEntry group;
+        group.handle = nextGroup_++;
+        group.name = title;
+        group.owner = maker;
+        groups_.push_back(group);
+        transcript_.add("menu added: top-level group " + quoted(title) + " by another plug-in");
+        return group.handle;
+    }
+    const auto host = std::find_if(groups_.begin(), groups_.end(), [&](const MenuGroupEntry& g) {
+        return g.owner == 0 && g.code != 0 && g.code == hostGroupCode;
+    });
+    if (host == groups_.end()) return 0;
+    const hostapi::MenuGroupHandle submenu = insertSubmenu(host->handle, maker, title, 0);
+    transcript_.add("menu added: " + pathOf(*findGroup(submenu)) + " by another plug-in");
+    return submenu;
+}
+
+hostapi::MenuGroupHandle Menus::insertSubmenu(hostapi::MenuGroupHandle hostGroup,
+                                              hostapi::PluginRef owner, const std::string& title,
+                                              int options) {
+    MenuItemEntry opener;
+    opener.handle = nextItem_++;
+    opener.group = hostGroup;
+    opener.text = title;
+    opener.owner = owner;
+    MenuGroupEntry submenu;
+    submenu.handle = nextGroup_++;
+    submenu.name = title;
+    submenu.parentItem = opener.handle;
+    submenu.owner = owner;
+    submenu.options = options;
+    opener.opens = submenu.handle;
+    items_.push_back(opener);
+    groups_.push_back(submenu);
+    return submenu.handle;
 }
 
 const MenuGroupEntry* Menus::findGroup(hostapi::MenuGroupHandle group) const {
@@ -212,22 +256,9 @@ hostapi::MenuGroupHandle Menus::addSubmenu(hostapi::PluginRef plugin, int hostGr
                         ", which does not exist");
         return 0;
     }
-    MenuItemEntry opener;
-    opener.handle = nextItem_++;
-    opener.group = host->handle;
-    opener.text = title;
-    opener.owner = plugin;
-    MenuGroupEntry submenu;
-    submenu.handle = nextGroup_++;
-    submenu.name = title;
-    submenu.parentItem = opener.handle;
-    submenu.owner = plugin;
-    submenu.options = options;
-    opener.opens = submenu.handle;
-    items_.push_back(opener);
-    groups_.push_back(submenu);
-    transcript_.add("menu added: " + pathOf(groups_.back()) + " by " + who);
-    return submenu.handle;
+    const hostapi::MenuGroupHandle submenu = insertSubmenu(host->handle, plugin, title, options);
+    transcript_.add("menu added: " + pathOf(*findGroup(submenu)) + " by " + who);
+    return submenu;
 }
 
 hostapi::MenuItemHandle Menus::addItem(hostapi::PluginRef plugin, hostapi::MenuGroupHandle group,

@@ -62,6 +62,7 @@ std::unique_ptr<Module> Module::open(const std::filesystem::path& given) {
 
     std::unique_ptr<Module> module(new Module());
     module->fileName_ = file.filename().string();
+    module->folder_ = file.parent_path();
     module->pluginName_ = list.pluginName;
     // RTLD_LOCAL: two copies of one module under two file names keep their own static state.
     module->library_ = ::dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);

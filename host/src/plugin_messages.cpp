@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "host/failure.h"
 #include "hostapi/messages.h"
 #include "misuse.h"
 
@@ -28,19 +29,79 @@ std::string quoted(const std::string& name) {
 }  // namespace
 
 PluginMessages::PluginMessages(Wiring wiring, Transcript& transcript, const Documents& documents)
-    : wiring_(std::move(wiring)), transcript_(transcript), companion_(documents) {}
+    : wiring_(std::move(wiring)), transcript_(transcript), documents_(documents) {}
 
 void PluginMessages::loadCompanion(const std::string& name) {
+    std::erase_if(companions_, [&](const LoadedCompanion& loaded) { return loaded.name == name; });
     // A plug-in loaded anew is a new plug-in to the host: it gets a new reference.
-    companionRef_ = wiring_.newPluginRef();
-    companionName_ = name;
+    companions_.push_back({wiring_.newPluginRef(), name, std::make_unique<Companion>(documents_)});
     transcript_.add("companion loaded as " + quoted(name));
 }
 
 void PluginMessages::unloadCompanion() {
-    if (companionRef_ == 0) return;
-    companionRef_ = 0;
-    transcript_.add("companion unloaded");
+    for (const auto& loaded : companions_) {
+        transcript_.add("companion " + quoted(loaded.name) + " unloaded");
+    }
+    companions_.clear();
+}
+
+Companion& PluginMessages::companion() {
+    if (companions_.empty()) throw HostFailure("no companion is loaded");
+    return *companions_.back().companion;
+}
+
+const Companion& PluginMessages::companion() const {
+    if (companions_.empty()) throw HostFailure("no companion is loaded");
+    return *companions_.back().companion;
+}
+
+PluginMessages::LoadedCompanion* PluginMessages::companionOf(hostapi::PluginRef ref) {
+    for (auto& loaded : companions_) {
+        if (ref != 0 && loaded.ref == ref) return &loaded;
+    }
+    return nullptr;
+}
+
+const PluginMessages::LoadedCompanion* PluginMessages::companionOf(hostapi::PluginRef ref) const {
+    for (const auto& loaded : companions_) {
+        if (ref != 0 && loaded.ref == ref) return &loaded;
+    }
+    return nullptr;
+}
+
+// --- Failures the session sets -------------------------------------------------------------------
+
+PluginMessages::StepFailures& PluginMessages::failuresFor(std::optional<CompanionRequest> only) {
+    return only ? byRequest_[static_cast<std::size_t>(*only)] : everyMessage_;
+}
+
+void PluginMessages::setAllocationFails(bool fails, std::optional<CompanionRequest> only) {
+    failuresFor(only).allocate = fails;
+}
+
+void PluginMessages::setPrepareFails(bool fails, std::optional<CompanionRequest> only) {
+    failuresFor(only).prepare = fails;
+}
+
+void PluginMessages::setReleaseFails(bool fails, std::optional<CompanionRequest> only) {
+    failuresFor(only).release = fails;
+}
+
+void PluginMessages::setSendError(int error, std::optional<CompanionRequest> only) {
+    failuresFor(only).sendError = error;
+}
+
+bool PluginMessages::stepFails(bool StepFailures::*step, std::size_t size) const {
+    if (everyMessage_.*step) return true;
+    const auto request = companionRequestOfSize(size);
+    return request && byRequest_[static_cast<std::size_t>(*request)].*step;
+}
+
+int PluginMessages::sendErrorFor(std::size_t size) const {
+    if (everyMessage_.sendError != hostapi::messageDelivered) return everyMessage_.sendError;
+    const auto request = companionRequestOfSize(size);
+    return request ? byRequest_[static_cast<std::size_t>(*request)].sendError
+                   : hostapi::messageDelivered;
 }
 
 std::size_t PluginMessages::dropBlocksOf(hostapi::PluginRef owner) {
@@ -56,11 +117,13 @@ void* PluginMessages::allocateBlock(hostapi::PluginRef owner, std::size_t size) 
             "PluginMessageSuite::allocateBlock",
             "the module reference " + std::to_string(owner) + " names no loaded module");
     }
-    if (allocationFails_) {
+    if (stepFails(&StepFailures::allocate, size)) {
         transcript_.add("memory block of " + std::to_string(size) + " bytes refused to " +
                         wiring_.displayName(owner));
         return nullptr;
     }
+    transcript_.add("memory block of " + std::to_string(size) + " bytes lent to " +
+                    wiring_.displayName(owner));
     Block block;
     block.size = size;
     block.owner = owner;
@@ -73,8 +136,10 @@ void* PluginMessages::allocateBlock(hostapi::PluginRef owner, std::size_t size) 
 }
 
 void PluginMessages::freeBlock(hostapi::PluginRef owner, void* block) {
-    blockOf("freeBlock", owner, block);
+    const std::size_t size = blockOf("freeBlock", owner, block).size;
     blocks_.erase(block);
+    transcript_.add("memory block of " + std::to_string(size) + " bytes freed by " +
+                    wiring_.displayName(owner));
 }
 
 PluginMessages::Block& PluginMessages::blockOf(const char* op, hostapi::PluginRef sender,
@@ -98,7 +163,10 @@ PluginMessages::Block& PluginMessages::blockOf(const char* op, hostapi::PluginRe
 std::vector<hostapi::LoadedPlugin> PluginMessages::loadedPlugins() const {
     std::vector<hostapi::LoadedPlugin> plugins;
     for (const auto& module : wiring_.modules()) plugins.push_back({module.name, module.ref});
-    if (companionRef_ != 0) plugins.push_back({companionName_, companionRef_});
+    for (const auto& loaded : companions_) plugins.push_back({loaded.name, loaded.ref});
+    std::string names;
+    for (const auto& plugin : plugins) names += (names.empty() ? "" : ", ") + quoted(plugin.name);
+    transcript_.add("loaded plug-ins asked: " + names);
     return plugins;
 }
 
@@ -110,7 +178,7 @@ std::optional<PluginMessages::LoadedModule> PluginMessages::moduleOf(hostapi::Pl
 }
 
 std::string PluginMessages::targetName(const char* op, hostapi::PluginRef target) const {
-    if (target != 0 && target == companionRef_) return companionName_;
+    if (const LoadedCompanion* loaded = companionOf(target)) return loaded->name;
     if (const auto module = moduleOf(target)) return module->name;
     detail::reportMisuse(
         "PluginMessageSuite::" + std::string(op),
@@ -126,10 +194,12 @@ bool PluginMessages::prepareMessage(hostapi::PluginRef sender, hostapi::PluginRe
                              "a block of " + std::to_string(prepared.size) +
                                  " bytes cannot hold the host's message header");
     }
-    if (prepareFails_) {
+    if (stepFails(&StepFailures::prepare, prepared.size)) {
         transcript_.add("prepareMessage refused for a message to " + quoted(name));
         return false;
     }
+    transcript_.add("message block of " + std::to_string(prepared.size) + " bytes prepared for " +
+                    quoted(name) + " by " + wiring_.displayName(sender));
     // The receiver finds the host and itself in the header, as in every message from the host.
     const hostapi::MessageHeader header{wiring_.suites, target};
     std::memcpy(prepared.bytes.get(), &header, sizeof header);
@@ -148,13 +218,15 @@ int PluginMessages::sendMessage(hostapi::PluginRef sender, hostapi::PluginRef ta
                                  quoted(name) + " in a block not prepared for it");
     }
     const std::string line = "message " + caller + " / " + selector + " from " +
-                             wiring_.displayName(sender) + " to " + quoted(name);
-    if (sendError_ != hostapi::messageDelivered) {
-        transcript_.add(line + ": not delivered, error " + std::to_string(sendError_));
-        return sendError_;
+                             wiring_.displayName(sender) + " to " + quoted(name) +
+                             " in a block of " + std::to_string(message.size) + " bytes";
+    if (const int error = sendErrorFor(message.size); error != hostapi::messageDelivered) {
+        transcript_.add(line + ": not delivered, error " + std::to_string(error));
+        return error;
     }
-    if (target == companionRef_) {
-        result = companion_.answer(sender, caller, selector, message.bytes.get(), message.size);
+    if (LoadedCompanion* loaded = companionOf(target)) {
+        result =
+            loaded->companion->answer(sender, caller, selector, message.bytes.get(), message.size);
     } else {
         result = moduleOf(target)->entry(caller.c_str(), selector.c_str(), message.bytes.get());
     }
@@ -171,12 +243,14 @@ bool PluginMessages::releaseMessage(hostapi::PluginRef sender, hostapi::PluginRe
                              "" + wiring_.displayName(sender) + " named " + quoted(name) +
                                  " for a block prepared for another plug-in");
     }
-    if (releaseFails_) {
+    if (stepFails(&StepFailures::release, message.size)) {
         transcript_.add("releaseMessage refused for a message to " + quoted(name));
         return false;
     }
     // Also after a preparation that failed: there is then nothing to take back.
     message.preparedFor = 0;
+    transcript_.add("message block released from " + quoted(name) + " by " +
+                    wiring_.displayName(sender));
     return true;
 }
 

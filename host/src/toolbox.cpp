@@ -65,8 +65,12 @@ void Toolbox::removeTool(hostapi::PluginRef plugin, hostapi::ToolHandle tool) {
     transcript_.add("tool removed: \"" + title + "\"");
 }
 
-void Toolbox::setCursor(hostapi::PluginRef, int cursorId) {
+// Written only when the cursor changes: a tool sets its cursor again at every tracking event.
+void Toolbox::setCursor(hostapi::PluginRef plugin, int cursorId) {
+    if (cursorId == cursor_) return;
     cursor_ = cursorId;
+    transcript_.add("cursor " + std::to_string(cursorId) + " set by " +
+                    modules_.displayName(plugin));
 }
 
 void Toolbox::undoPreviousToolEvent(hostapi::PluginRef plugin) {

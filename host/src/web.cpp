@@ -1,5 +1,7 @@
 #include "host/web.h"
 
+#include <utility>
+
 namespace host {
 
 bool Web::openUrl(hostapi::PluginRef, const std::string& address) {
@@ -42,6 +44,12 @@ std::string Web::requestAddress(const std::string& address) const {
     // No address at all: the request fails at once, as it would on a machine without a network.
     transcript_.add("web request to " + address + " not sent: this host reaches no network");
     return "";
+}
+
+std::string Web::takeRequestFailure(const std::string& address) {
+    if (nextFailure_.empty()) return "";
+    transcript_.add("web request to " + address + " failed unsent: " + nextFailure_);
+    return std::exchange(nextFailure_, std::string());
 }
 
 std::string Web::trustedCertificatesFile() const {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "host_access.h"
+
 namespace hdi::core {
 namespace {
 
@@ -91,6 +93,11 @@ Date::Date(const std::string& text) {
 }
 
 Date Date::today() {
+    // The host may say which day it is; outside a host message the system clock tells.
+    if (internal::hasHost()) {
+        const std::string set = internal::application("Date::today").today();
+        if (!set.empty()) return Date(set);
+    }
     const auto now = std::chrono::floor<std::chrono::days>(std::chrono::system_clock::now());
     Date date;
     date.seconds_ = static_cast<std::int64_t>(now.time_since_epoch().count()) * secondsPerDay;

@@ -19,7 +19,8 @@ void deliver(hostapi::WorkTicket ticket) {
     // The kit's own reference: the caller may destroy the request inside its callback.
     const std::shared_ptr<RequestState> state = entry->second;
     inFlight.erase(entry);
-    state->worker.join();  // it has posted: it is ending
+    // A worker that has posted is ending; a request failed before a transfer has none.
+    if (state->worker.joinable()) state->worker.join();
     state->transfer.reset();
     state->delivered = true;
     const auto& callback = state->outcome.answered ? state->onResponse : state->onError;
@@ -57,12 +58,18 @@ void retire(RequestState& state) {
 bool startRequest(const std::shared_ptr<RequestState>& state) {
     if (state->started || shuttingDown) return false;
     auto& web = internal::web("InternetGET::start");
-    const TransferSettings settings{web.requestAddress(state->address),
-                                    web.trustedCertificatesFile()};
     state->queue = &internal::mainThreadQueue("InternetGET::start");
     state->ticket = state->queue->expectWork(pluginRef());
     state->started = true;
     inFlight[state->ticket] = state;
+    // A failure the host gives in place of sending: still one callback, at the host's next turn.
+    if (std::string failed = web.takeRequestFailure(state->address); !failed.empty()) {
+        state->outcome = failure(std::move(failed));
+        postOutcome(*state->queue, state->ticket);
+        return true;
+    }
+    const TransferSettings settings{web.requestAddress(state->address),
+                                    web.trustedCertificatesFile()};
     try {
         initialiseHttp();
         state->transfer = std::make_unique<HttpTransfer>(settings);

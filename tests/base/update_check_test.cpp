@@ -277,8 +277,14 @@ TEST_F(UpdateTest, ClearingTheBoxWarnsAtOnceAndEscapeKeepsItButNoEditedDayCount)
         return line.find(": click \"Check for updates every\"") != std::string::npos;
     });
     ASSERT_NE(clicked, all.end());
-    ASSERT_NE(clicked + 1, all.end());
-    EXPECT_NE((clicked + 1)->find(warning), std::string::npos) << transcript();
+    // The field hands the focus back (once as it is left, once as the box disables it), then the
+    // warning shows, before anything else the user does.
+    ASSERT_GT(all.end() - clicked, 3);
+    for (const auto back : {clicked + 1, clicked + 2}) {
+        EXPECT_EQ(back->find("focus handed back from field 1 of \"Update Trevale\""), 0u)
+            << transcript();
+    }
+    EXPECT_NE((clicked + 3)->find(warning), std::string::npos) << transcript();
     EXPECT_EQ(lines("field 1: \"30\", disabled"), 1) << transcript();
     const auto settings = stored();
     EXPECT_FALSE(settings.autoCheck);

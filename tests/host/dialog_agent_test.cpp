@@ -173,28 +173,79 @@ TEST_F(DialogTest, EveryShownDialogIsDrawnIntoThePictureFolder) {
     std::ifstream in(folder.path() / "dialogs" / "001 A_B _Tiny_.svg");
     std::stringstream svg;
     svg << in.rdbuf();
+    // The title bar above; the content area below it at the dialog's own coordinates.
+    const std::string font = "font-family=\"DejaVu Sans, sans-serif\" font-size=\"11\" ";
     EXPECT_EQ(svg.str(),
-              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120\" height=\"60\" viewBox=\"0 0 "
-              "120 60\">\n"
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120\" height=\"84\" viewBox=\"0 0 "
+              "120 84\">\n"
               "  <title>A/B &lt;Tiny&gt;</title>\n"
+              "  <g class=\"title bar\"><rect x=\"0\" y=\"0\" width=\"120\" height=\"24\" "
+              "fill=\"#c4c8d0\"/><clipPath id=\"titlebar\"><rect x=\"0\" y=\"0\" width=\"120\" "
+              "height=\"24\"/></clipPath><text clip-path=\"url(#titlebar)\" x=\"60\" y=\"16\" "
+              "text-anchor=\"middle\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"12\" "
+              "font-weight=\"bold\" fill=\"#000\">A/B &lt;Tiny&gt;</text></g>\n"
+              "  <g class=\"content\" transform=\"translate(0 24)\">\n"
               "  <rect x=\"0\" y=\"0\" width=\"120\" height=\"60\" fill=\"#e8e8e8\"/>\n"
               "  <g class=\"field\"><rect x=\"10\" y=\"8\" width=\"50\" height=\"22\" "
-              "fill=\"#fff\" stroke=\"#888\"/><text x=\"35\" y=\"23\" text-anchor=\"middle\" "
-              "font-family=\"sans-serif\" font-size=\"11\" fill=\"#000\">a&amp;b</text><rect "
-              "x=\"8\" y=\"6\" width=\"54\" height=\"26\" class=\"focus\" fill=\"none\" "
-              "stroke=\"#0060df\" stroke-dasharray=\"3 2\"/></g>\n"
-              "  <g class=\"box ticked\"><rect x=\"10\" y=\"37\" width=\"12\" height=\"12\" "
-              "fill=\"#fff\" stroke=\"#000\"/><path d=\"M12 43 L15 46 L20 39\" fill=\"none\" "
-              "stroke=\"#000\" stroke-width=\"2\"/><text x=\"26\" y=\"47\" "
-              "font-family=\"sans-serif\" font-size=\"11\" fill=\"#000\">On</text></g>\n"
-              "  <g class=\"button default\"><rect x=\"60\" y=\"34\" width=\"50\" height=\"24\" "
-              "rx=\"3\" fill=\"#f4f4f4\" stroke=\"#0060df\" stroke-width=\"2\"/><text x=\"85\" "
-              "y=\"50\" text-anchor=\"middle\" font-family=\"sans-serif\" font-size=\"11\" "
-              "fill=\"#000\">OK</text></g>\n"
-              "</svg>\n");
+              "fill=\"#fff\" stroke=\"#888\"/><text x=\"35\" y=\"23\" text-anchor=\"middle\" " +
+                  font +
+                  "fill=\"#000\">a&amp;b</text><rect "
+                  "x=\"8\" y=\"6\" width=\"54\" height=\"26\" class=\"focus\" fill=\"none\" "
+                  "stroke=\"#0060df\" stroke-dasharray=\"3 2\"/></g>\n"
+                  "  <g class=\"box ticked\"><rect x=\"10\" y=\"37\" width=\"12\" height=\"12\" "
+                  "fill=\"#fff\" stroke=\"#000\"/><path d=\"M12 43 L15 46 L20 39\" fill=\"none\" "
+                  "stroke=\"#000\" stroke-width=\"2\"/><text x=\"26\" y=\"47\" " +
+                  font +
+                  "fill=\"#000\">On</text></g>\n"
+                  "  <g class=\"button default\"><rect x=\"60\" y=\"34\" width=\"50\" "
+                  "height=\"24\" rx=\"3\" fill=\"#f4f4f4\" stroke=\"#0060df\" "
+                  "stroke-width=\"2\"/><text x=\"85\" y=\"50\" text-anchor=\"middle\" " +
+                  font +
+                  "fill=\"#000\">OK</text></g>\n"
+                  "  </g>\n"
+                  "</svg>\n");
     script("\"A/B <Tiny>\": press escape");
     dialog.showModal();
     EXPECT_TRUE(std::filesystem::exists(folder.path() / "dialogs" / "002 A_B _Tiny_.svg"));
+}
+
+// Static text breaks at blanks to fit its frame, a word wider than the frame between characters,
+// and what still does not fit is cut at the frame.
+TEST_F(DialogTest, StaticTextWrapsInsideItsFrameAndIsCutThere) {
+    TempFolder folder;
+    app().setDialogsFolder(folder.path() / "dialogs");
+    ModalDialog dialog("Text", Size(320, 150));
+    Label message(Point(20, 20), "An update to version 16.30 for Trevale plugin is available.",
+                  270);
+    message.setHeight(36);
+    message.setBold(true);
+    Label word(Point(20, 80), "Internationalisation", 40);
+    Label lines(Point(20, 110), "one\ntwo\nthree", 100);
+    dialog.addWidget(message);
+    dialog.addWidget(word);
+    dialog.addWidget(lines);
+    script("Text: press escape");
+    dialog.showModal();
+    std::ifstream in(folder.path() / "dialogs" / "001 Text.svg");
+    std::stringstream picture;
+    picture << in.rdbuf();
+    const std::string svg = picture.str();
+    EXPECT_NE(svg.find("<rect x=\"20\" y=\"20\" width=\"270\" height=\"36\"/></clipPath><text "
+                       "clip-path=\"url(#label"),
+              std::string::npos)
+        << svg;
+    EXPECT_NE(svg.find("<tspan x=\"20\" y=\"31\">An update to version 16.30 for "
+                       "Trevale</tspan><tspan x=\"20\" y=\"44\">plugin is available.</tspan>"),
+              std::string::npos)
+        << svg;
+    EXPECT_NE(svg.find(">Interna</tspan><tspan x=\"20\" y=\"104\">tionalis</tspan><tspan "
+                       "x=\"20\" y=\"117\">ation</tspan>"),
+              std::string::npos)
+        << svg;
+    EXPECT_NE(svg.find(">one</tspan><tspan x=\"20\" y=\"134\">two</tspan><tspan x=\"20\" "
+                       "y=\"147\">three</tspan>"),
+              std::string::npos)
+        << svg;
 }
 
 }  // namespace

@@ -71,16 +71,22 @@ TEST_F(PluginMessagesTest, LoadedPluginsAreTheModulesThenTheCompanionUnderItsNam
     EXPECT_EQ(plugins[0].plugin, module);
     EXPECT_EQ(plugins[1].name, "Hot Door CADtools");
 
-    app().loadCompanion("\tHDICADtools");  // loaded anew: a new plug-in to the host
+    // Under its other name beside the first; loaded anew under one name, a new plug-in to the host.
+    app().loadCompanion("\tHDICADtools");
+    app().loadCompanion("Hot Door CADtools");
     plugins = suite().loadedPlugins();
-    ASSERT_EQ(plugins.size(), 2u);
+    ASSERT_EQ(plugins.size(), 3u);
     EXPECT_EQ(plugins[1].name, "\tHDICADtools");
-    EXPECT_NE(plugins[1].plugin, companion);
+    EXPECT_EQ(plugins[2].name, "Hot Door CADtools");
+    EXPECT_NE(plugins[2].plugin, companion);
     EXPECT_NE(plugins[1].plugin, module);
     EXPECT_TRUE(app().transcriptLog().contains("companion loaded as \"\\tHDICADtools\""));
+    EXPECT_TRUE(app().transcriptLog().contains(
+        "loaded plug-ins asked: \"TrevalePlugin\", \"\\tHDICADtools\", \"Hot Door CADtools\""));
 
     app().unloadCompanion();
     EXPECT_EQ(suite().loadedPlugins().size(), 1u);
+    EXPECT_THROW(app().companion(), host::HostFailure);
 }
 
 TEST_F(PluginMessagesTest, VersionReplyIsLittleEndianAfterTheValidByte) {
@@ -205,7 +211,7 @@ TEST_F(PluginMessagesTest, FailuresTheSessionSetsAreReportedAndWrittenDown) {
          {"memory block of 48 bytes refused to TrevalePlugin ((linked))",
           "prepareMessage refused for a message to \"Hot Door CADtools\"",
           "message HDI_CADTOOLS / PUB_MSG_GET_VERSION from TrevalePlugin ((linked)) to \"Hot Door "
-          "CADtools\": not delivered, error 42",
+          "CADtools\" in a block of 48 bytes: not delivered, error 42",
           "releaseMessage refused for a message to \"Hot Door CADtools\""}) {
         EXPECT_TRUE(app().transcriptLog().contains(line)) << line;
     }

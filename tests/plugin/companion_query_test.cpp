@@ -88,22 +88,26 @@ TEST_P(CompanionQueryCases, TakesTheViewOrFallsBackToTheDefaults) {
     setOtherAxes();
     app().selectTool("Orthavel");
 
-    EXPECT_EQ(app().companion().received(), c.received);
+    const bool loaded = app().pluginMessages().companionLoaded();
+    EXPECT_EQ(loaded ? app().companion().received() : Selectors{}, c.received);
     expectAxes(c.applied ? Axes{35, 35, 90} : defaults);
     EXPECT_EQ(app().currentCursor(), 20);
     EXPECT_EQ(app().memoryBlocksHeld(), 0u);  // every block went back, whatever failed
 }
 
+// The companion loaded under this name only, with the same view.
+void onlyUnder(host::HostApp& app, const char* name) {
+    app.unloadCompanion();
+    app.loadCompanion(name);
+    app.companion().setViewAngles(35, 145);
+}
+
 const QueryCase queryCases[] = {
     {"AllValid", [](host::HostApp&) {}, allThree, true},
     {"AbsentUnderBothNames", [](host::HostApp& a) { a.unloadCompanion(); }, {}, false},
-    {"UnderTheSecondName", [](host::HostApp& a) { a.loadCompanion("\tHDICADtools"); }, allThree,
-     true},
-    {"SecondNameWithoutItsTab",
-     [](host::HostApp& a) { a.loadCompanion("HDICADtools"); },
-     {},
-     false},
-    {"NameInOtherCase", [](host::HostApp& a) { a.loadCompanion("Hot Door CADTools"); }, {}, false},
+    {"UnderTheSecondName", [](host::HostApp& a) { onlyUnder(a, "\tHDICADtools"); }, allThree, true},
+    {"SecondNameWithoutItsTab", [](host::HostApp& a) { onlyUnder(a, "HDICADtools"); }, {}, false},
+    {"NameInOtherCase", [](host::HostApp& a) { onlyUnder(a, "Hot Door CADTools"); }, {}, false},
     {"Version11_1_1",
      [](host::HostApp& a) { a.companion().setVersion(11, 1, 1); },
      {version},
@@ -229,8 +233,9 @@ TEST_F(CompanionQuery, TheExchangeIsInTheTranscript) {
     loadCompanion("\tHDICADtools");
     app().selectTool("Orthavel");
     EXPECT_TRUE(host.app().transcriptLog().contains(
-        "message HDI_CADTOOLS / PUB_MSG_GET_CURR_AXO_VIEW from Trevale ((linked)) to"));
-    EXPECT_TRUE(host.app().transcriptLog().contains("to \"\\tHDICADtools\": result 0"));
+        "message HDI_CADTOOLS / PUB_MSG_GET_CURR_AXO_VIEW from Trevale ((linked)) to "
+        "\"\\tHDICADtools\" in a block of 1136 bytes: result 0"));
+    for (const auto& l : host.app().transcript()) std::cout << l << "\n";
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // whole file read before anything runs.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <variant>
 
 #include "commands.h"
@@ -34,6 +35,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         Reads{{"host", "version", "24"}, HostVersion{24}}, Reads{{"load"}, Load{}},
         Reads{{"load", "copy", "Second_2-b"}, LoadCopy{"Second_2-b"}}, Reads{{"start"}, Start{}},
+        Reads{{"start-up"}, StartUpOnly{}}, Reads{{"post-start-up"}, PostStartUp{}},
+        Reads{{"today", "2028-02-29"}, Today{"2028-02-29"}},
+        Reads{{"web", "fail", "Internet appears to be offline."},
+              WebFail{"Internet appears to be offline."}},
+        Reads{{"sleep", "0.5"}, Sleep{0.5}},
+        Reads{{"other", "submenu", "About Morvane Plugins", "about"},
+              OtherMenu{10, "About Morvane Plugins"}},
+        Reads{{"other", "submenu", "Morvane Plugins ", "preferences"},
+              OtherMenu{270, "Morvane Plugins "}},
+        Reads{{"other", "group", "Morvane Plugins"}, OtherMenu{0, "Morvane Plugins"}},
         Reads{{"quit"}, Quit{}}, Reads{{"restart"}, Restart{}},
         Reads{{"answer", "Yes, load it"}, Answer{"Yes, load it"}},
         Reads{{"new", "document", "800", "0.5"}, NewDocument{800, 0.5}},
@@ -63,18 +74,34 @@ INSTANTIATE_TEST_SUITE_P(
               Dialog{"\"Trevale Preferences\": type field 1 \"-45\"; click \"OK\"", {}}},
         Reads{{"options", "Orthavel"}, Options{"Orthavel"}},
         Reads{{"companion", "load", "Hot Door CADtools"},
-              Companion{Companion::Setting::load, "Hot Door CADtools", {}}},
-        Reads{{"companion", "unload"}, Companion{Companion::Setting::unload, "", {}}},
+              Companion{Companion::Setting::load, "Hot Door CADtools", {}, ""}},
+        Reads{{"companion", "unload"}, Companion{Companion::Setting::unload, "", {}, ""}},
         Reads{{"companion", "version", "11", "1", "2"},
-              Companion{Companion::Setting::version, "", {11, 1, 2}}},
+              Companion{Companion::Setting::version, "", {11, 1, 2}, ""}},
         Reads{{"companion", "view", "35", "145"},
-              Companion{Companion::Setting::view, "", {35, 145}}},
-        Reads{{"companion", "result", "-3"}, Companion{Companion::Setting::result, "", {-3}}},
+              Companion{Companion::Setting::view, "", {35, 145}, ""}},
+        Reads{{"companion", "result", "-3"}, Companion{Companion::Setting::result, "", {-3}, ""}},
         Reads{{"companion", "invalid", "scale"},
-              Companion{Companion::Setting::invalid, "scale", {}}},
-        Reads{{"companion", "fail", "prepare"}, Companion{Companion::Setting::fail, "prepare", {}}},
+              Companion{Companion::Setting::invalid, "scale", {}, ""}},
+        Reads{{"companion", "fail", "prepare"},
+              Companion{Companion::Setting::fail, "prepare", {}, ""}},
         Reads{{"companion", "fail", "send", "5"},
-              Companion{Companion::Setting::fail, "send", {5}}}));
+              Companion{Companion::Setting::fail, "send", {5}, ""}},
+        // One request only; a valid byte of any value; angles that are no numbers.
+        Reads{{"companion", "fail", "send", "5", "scale"},
+              Companion{Companion::Setting::fail, "send", {5}, "scale"}},
+        Reads{{"companion", "fail", "release", "view"},
+              Companion{Companion::Setting::fail, "release", {}, "view"}},
+        Reads{{"companion", "result", "7", "version"},
+              Companion{Companion::Setting::result, "", {7}, "version"}},
+        Reads{{"companion", "valid", "view", "255"},
+              Companion{Companion::Setting::valid, "view", {255}, ""}},
+        Reads{{"companion", "view", "nan", "-inf"},
+              Companion{Companion::Setting::view,
+                        "",
+                        {std::numeric_limits<double>::quiet_NaN(),
+                         -std::numeric_limits<double>::infinity()},
+                        ""}}));
 
 struct Refused {
     Words words;
@@ -105,6 +132,18 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"load", "twice", "A"}, "usage: load, or load copy NAME"},
         Refused{{"load", "copy", "../A"}, "a copy's name holds only letters, digits, - and _"},
         Refused{{"load", "copy", ""}, "a copy needs a name"},
+        Refused{{"today", "2027-02-29"}, "expected a date YYYY-MM-DD, not \"2027-02-29\""},
+        Refused{{"today", "1900-02-29"}, "expected a date YYYY-MM-DD, not \"1900-02-29\""},
+        Refused{{"today", "2028-13-01"}, "expected a date YYYY-MM-DD, not \"2028-13-01\""},
+        Refused{{"today", "2028-4-01"}, "expected a date YYYY-MM-DD, not \"2028-4-01\""},
+        Refused{{"today"}, "usage: today YYYY-MM-DD"},
+        Refused{{"web", "fail", ""}, "a failed request needs the text it fails with"},
+        Refused{{"web", "pass", "x"}, "usage: web fail \"TEXT\""},
+        Refused{{"other", "submenu", "X", "file"}, "expected about or preferences, not \"file\""},
+        Refused{{"other", "menu", "X", "about"},
+                "usage: other submenu \"TITLE\" about|preferences, or other group \"TITLE\""},
+        Refused{{"sleep", "61"}, "a sleep lasts 0 to 60 seconds, not \"61\""},
+        Refused{{"sleep", "-1"}, "a sleep lasts 0 to 60 seconds, not \"-1\""},
         Refused{{"start", "now"}, "usage: start"}, Refused{{"quit", "1"}, "usage: quit"},
         Refused{{"restart", "1"}, "usage: restart"}, Refused{{"deselect", "1"}, "usage: deselect"},
         Refused{{"answer"}, "usage: answer \"button\""},
@@ -146,11 +185,19 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{{"options"}, "usage: options TOOL"},
         Refused{{"companion", "view", "35"},
                 "usage: companion load \"NAME\" | unload | version MAJOR MINOR PATCH | view Z X | "
-                "result N | invalid version|scale|view | fail allocate|prepare|release|send N"},
+                "result N [REQUEST] | invalid REQUEST | valid REQUEST BYTE | "
+                "fail allocate|prepare|release|send N [REQUEST], where REQUEST is "
+                "version|scale|view"},
         Refused{{"companion", "version", "11", "1", "x"}, "expected a version number, not \"x\""},
         Refused{{"companion", "invalid", "name"}, "expected version, scale or view, not \"name\""},
         Refused{{"companion", "fail", "free"},
-                "expected allocate, prepare, release or send N, not \"free\""}));
+                "expected allocate, prepare, release or send N, not \"free\""},
+        Refused{{"companion", "fail", "prepare", "size"},
+                "expected version, scale or view, not \"size\""},
+        Refused{{"companion", "valid", "view", "256"}, "a byte is 0 to 255, not \"256\""},
+        Refused{{"companion", "valid", "view", "-1"}, "a byte is 0 to 255, not \"-1\""},
+        Refused{{"companion", "view", "35", "north"},
+                "expected an angle (or nan, inf, -inf), not \"north\""}));
 
 // A word is quoted at most 60 characters long, its control bytes escaped.
 TEST(ErrorMessages, QuoteAShortPrintableFormOfTheWord) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,11 @@
 namespace host {
 
 enum class CompanionRequest { version, scale, view };
+
+// The request whose block has this size (each has a fixed layout), if any.
+std::optional<CompanionRequest> companionRequestOfSize(std::size_t size);
+// "version", "scale" or "view".
+const char* companionRequestName(CompanionRequest request);
 
 class Companion {
   public:
@@ -33,8 +39,11 @@ class Companion {
     void setVersion(std::int16_t major, std::int16_t minor, std::int16_t patch);
     // Whether the reply to a request says it is valid (all are, unless the session says not).
     void setReplyValid(CompanionRequest request, bool valid);
-    // A non-zero result makes the companion answer every message with it and write no reply.
-    void setOwnResult(std::int32_t result) { ownResult_ = result; }
+    // The reply's valid byte itself: 0 says invalid, any other value valid (1 unless set).
+    void setValidByte(CompanionRequest request, std::uint8_t value);
+    // A non-zero result makes the companion answer every message (or only the one request) with
+    // it and write no reply; 0 answers again.
+    void setOwnResult(std::int32_t result, std::optional<CompanionRequest> only = std::nullopt);
     // The current axonometric view's Z and X angles, in degrees; X as the companion measures it,
     // from the left (the isometric view is Z 30, X 30).
     void setViewAngles(double zAngle, double xAngle);
@@ -54,10 +63,14 @@ class Companion {
     void replyView(hostapi::PluginRef sender, std::byte* block) const;
     bool currentLayer(hostapi::ArtHandle layer) const;
 
+    // The result a message under this selector gets before any reply is written; 0: none.
+    std::int32_t ownResultFor(const std::string& selector) const;
+
     const Documents& documents_;
     std::int16_t version_[3] = {12, 0, 0};
-    bool valid_[3] = {true, true, true};
-    std::int32_t ownResult_ = 0;
+    std::uint8_t validByte_[3] = {1, 1, 1};
+    std::int32_t ownResult_ = 0;  // for every message
+    std::int32_t requestResult_[3] = {0, 0, 0};
     double viewZ_ = 30;
     double viewX_ = 30;
     std::vector<std::string> received_;

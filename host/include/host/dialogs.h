@@ -50,6 +50,8 @@ class Dialogs final : public hostapi::DialogSuite {
         UiAgent& agent;
         // How the transcript names a module.
         std::function<std::string(hostapi::PluginRef)> moduleName;
+        // Where a module ships its resources (images); empty when it has no folder.
+        std::function<std::filesystem::path(hostapi::PluginRef)> resourceFolder = {};
     };
     explicit Dialogs(Services services) : services_(std::move(services)) {}
 
@@ -65,6 +67,8 @@ class Dialogs final : public hostapi::DialogSuite {
     // The widget of a kind, 1 for the first in adding order; 0 when there is none.
     hostapi::WidgetHandle nthOfKind(const HostDialog& dialog, hostapi::WidgetKind kind,
                                     int n) const;
+    // "field 1 of \"Update Trevale\"": the widget as a session names it, and its dialog.
+    std::string widgetName(const HostWidget& widget) const;
     // Label counts picture labels too.
     static bool sameKindGroup(hostapi::WidgetKind wanted, hostapi::WidgetKind kind);
 

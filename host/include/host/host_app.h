@@ -14,6 +14,7 @@
 
 #include "host/app_preferences_store.h"
 #include "host/dialogs.h"
+#include "host/document_calls.h"
 #include "host/documents.h"
 #include "host/main_thread_queue.h"
 #include "host/menus.h"
@@ -32,7 +33,8 @@ namespace host {
 struct HostOptions {
     std::filesystem::path profileDir;  // where application preferences are kept
     int majorVersion = 23;
-    WebSettings web = {};  // where web requests go, and whom they trust
+    WebSettings web = {};    // where web requests go, and whom they trust
+    std::string today = {};  // "YYYY-MM-DD" the modules are told today is; empty: the system's date
 };
 
 // The host's own suites live with their data: the toolbox (toolbox.cpp), the documents with their
@@ -57,6 +59,10 @@ class HostApp final : public hostapi::ApplicationSuite, private ModuleDirectory 
     hostapi::PluginRef loadLinkedModule(hostapi::PluginMainFunction entry, std::string pluginName);
     // Start-up to every module not yet started, then the application-started notifier to each.
     void startUp();
+    // The same in two steps, so that the user can act in between: start-up only, and then the
+    // application-started notifier to every module started since the last one (returns how many).
+    void startUpModules();
+    std::size_t postStartUp();
     // The shut-down notifier to every started module, then shut-down, then unload every module.
     // Not while the mouse button is down (HostFailure).
     void shutDown();
@@ -88,18 +94,24 @@ class HostApp final : public hostapi::ApplicationSuite, private ModuleDirectory 
     void chooseMenuItem(const std::string& groupName, const std::string& itemText);
     // Writes the menus into the transcript, one group or item a line.
     void listMenus();
+    // Another plug-in, not one of our modules, has made a menu group: a submenu with that title
+    // in the host group of that code, or with code 0 a top-level group of that name. HostFailure
+    // for a code the host has no group of.
+    void addOtherPluginMenu(int hostGroupCode, const std::string& title);
 
     // The companion CAD plug-in and the host's plug-in messages, as the session sets them. The
     // companion is absent until loaded; loaded, it answers every request as valid with version
-    // 12.0.0 and the isometric view (Z 30, X 30) until told otherwise.
+    // 12.0.0 and the isometric view (Z 30, X 30) until told otherwise. It may be loaded under both
+    // of its names at once; companion() is the one loaded last (HostFailure when none is).
     void loadCompanion(const std::string& name);
     void unloadCompanion();
     Companion& companion() { return pluginMessages_.companion(); }
-    void setBlockAllocationFails(bool fails);
-    void setPrepareMessageFails(bool fails);
-    void setReleaseMessageFails(bool fails);
-    // The host error every sendMessage returns, undelivered; hostapi::messageDelivered to deliver.
-    void setSendMessageError(int error);
+    // Each fails for every message, or only for the companion's one request named.
+    void setBlockAllocationFails(bool fails, std::optional<CompanionRequest> only = std::nullopt);
+    void setPrepareMessageFails(bool fails, std::optional<CompanionRequest> only = std::nullopt);
+    void setReleaseMessageFails(bool fails, std::optional<CompanionRequest> only = std::nullopt);
+    // The host error sendMessage returns, undelivered; hostapi::messageDelivered to deliver.
+    void setSendMessageError(int error, std::optional<CompanionRequest> only = std::nullopt);
     std::size_t memoryBlocksHeld() const { return pluginMessages_.blocksHeld(); }
 
     Documents& documents() { return documents_; }
@@ -127,6 +139,9 @@ class HostApp final : public hostapi::ApplicationSuite, private ModuleDirectory 
     int bitness() const override { return 64; }
     void setPluginName(hostapi::PluginRef plugin, const std::string& name) override;
     std::string profileFolder() const override;
+    std::string today() const override { return options_.today; }
+    // From now on the modules' today is this date ("YYYY-MM-DD"); empty for the system's.
+    void setToday(std::string date);
     void log(hostapi::PluginRef plugin, const std::string& text) override;
 
   private:
@@ -135,11 +150,13 @@ class HostApp final : public hostapi::ApplicationSuite, private ModuleDirectory 
         std::unique_ptr<Module> module;
         std::string name;  // what the module calls itself, once it has said
         bool started = false;
+        bool awaitsPostStartUp = false;  // started, not yet told that the application started
     };
 
     // ModuleDirectory
     bool isLoaded(hostapi::PluginRef plugin) const override;
     std::string displayName(hostapi::PluginRef plugin) const override;
+    std::filesystem::path resourceFolder(hostapi::PluginRef plugin) const;
 
     LoadedModule& moduleOf(std::string_view op, hostapi::PluginRef plugin);
     const LoadedModule* findModule(hostapi::PluginRef plugin) const;
@@ -155,12 +172,15 @@ class HostApp final : public hostapi::ApplicationSuite, private ModuleDirectory 
     UiAgent ui_{transcript_, *this};
     MainThreadQueue queue_;
     Web web_{transcript_, options_.web};
-    Dialogs dialogs_{
-        {transcript_, ui_, [this](hostapi::PluginRef plugin) { return displayName(plugin); }}};
+    Dialogs dialogs_{{transcript_, ui_,
+                      [this](hostapi::PluginRef plugin) { return displayName(plugin); },
+                      [this](hostapi::PluginRef plugin) { return resourceFolder(plugin); }}};
     AppPreferencesStore preferences_;
     Menus menus_;
     Documents documents_;
     Toolbox toolbox_{transcript_, documents_, *this};
+    DocumentCalls documentCalls_{documents_, transcript_,
+                                 [this] { return pluginMessages_.blocksHeld() != 0; }};
     hostapi::Suites suites_;
     std::vector<LoadedModule> modules_;
     hostapi::PluginRef nextRef_ = 1;

@@ -44,6 +44,11 @@ class Menus final : public hostapi::MenuSuite {
     // --- The host's side -------------------------------------------------------------------------
     // One of the host's own top-level groups; code 0 when modules cannot name it by a code.
     hostapi::MenuGroupHandle addHostGroup(const std::string& name, int code);
+    // A menu group another plug-in (not one of our modules; maker, a reference of its own) made:
+    // a submenu with that title in the host group of that code, or with code 0 a top-level group
+    // of that name. Null when the host has no group of that code.
+    hostapi::MenuGroupHandle addOtherPluginGroup(hostapi::PluginRef maker, int hostGroupCode,
+                                                 const std::string& title);
     // The first item with that text in a group of that name (groups in enumeration order); null
     // when there is none.
     const MenuItemEntry* findItem(const std::string& groupName, const std::string& text) const;
@@ -85,6 +90,10 @@ class Menus final : public hostapi::MenuSuite {
     const MenuItemEntry& liveItem(const std::string& op, hostapi::MenuItemHandle item) const;
     // "About" > "Morvane Plugins": the path the user follows to the group.
     std::string pathOf(const MenuGroupEntry& group) const;
+    // A submenu opened by a new item at the end of the host group.
+    hostapi::MenuGroupHandle insertSubmenu(hostapi::MenuGroupHandle hostGroup,
+                                           hostapi::PluginRef owner, const std::string& title,
+                                           int options);
     void eraseGroup(hostapi::MenuGroupHandle group);
     void eraseItem(hostapi::MenuItemHandle item);
     void describeGroup(const MenuGroupEntry& group, std::vector<std::string>& lines) const;
@@ -94,6 +103,7 @@ class Menus final : public hostapi::MenuSuite {
     std::vector<MenuGroupEntry> groups_;
     std::vector<MenuItemEntry> items_;
     std::vector<hostapi::PluginRef> unloaded_;
+    std::vector<hostapi::PluginRef> otherPlugins_;  // makers of groups that are not our modules
     hostapi::MenuGroupHandle nextGroup_ = 1;
     hostapi::MenuItemHandle nextItem_ = 1;
 };

@@ -28,6 +28,8 @@ class Module {
     int call(const char* caller, const char* selector, void* message) const;
     const std::string& pluginName() const { return pluginName_; }
     const std::string& fileName() const { return fileName_; }
+    // The folder the module file lies in, where its resources ship; empty for a linked module.
+    const std::filesystem::path& folder() const { return folder_; }
 
   private:
     Module() = default;
@@ -35,6 +37,7 @@ class Module {
     hostapi::PluginMainFunction entry_ = nullptr;
     std::string pluginName_;
     std::string fileName_;
+    std::filesystem::path folder_;
 };
 
 }  // namespace host

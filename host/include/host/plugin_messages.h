@@ -39,17 +39,22 @@ class PluginMessages final : public hostapi::PluginMessageSuite {
     PluginMessages(Wiring wiring, Transcript& transcript, const Documents& documents);
 
     // --- What the session sets ------------------------------------------------------------------
-    // The companion is loaded under name (replacing an earlier load), or not at all.
+    // A companion is loaded under name beside any other (both of its names may be present at
+    // once); one already loaded under that name is replaced by a new plug-in answering afresh.
     void loadCompanion(const std::string& name);
+    // Every companion goes.
     void unloadCompanion();
-    bool companionLoaded() const { return companionRef_ != 0; }
-    Companion& companion() { return companion_; }
-    const Companion& companion() const { return companion_; }
-    void setAllocationFails(bool fails) { allocationFails_ = fails; }
-    void setPrepareFails(bool fails) { prepareFails_ = fails; }
-    void setReleaseFails(bool fails) { releaseFails_ = fails; }
-    // The host error every send returns without delivering; messageDelivered to deliver again.
-    void setSendError(int error) { sendError_ = error; }
+    bool companionLoaded() const { return !companions_.empty(); }
+    // The companion loaded last, which the session's settings go to; HostFailure when none is.
+    Companion& companion();
+    const Companion& companion() const;
+    // Each step fails for every message from now on, or with only set, for the companion's one
+    // request whose block has that request's size.
+    void setAllocationFails(bool fails, std::optional<CompanionRequest> only = std::nullopt);
+    void setPrepareFails(bool fails, std::optional<CompanionRequest> only = std::nullopt);
+    void setReleaseFails(bool fails, std::optional<CompanionRequest> only = std::nullopt);
+    // The host error a send returns without delivering; messageDelivered to deliver again.
+    void setSendError(int error, std::optional<CompanionRequest> only = std::nullopt);
 
     // The blocks owner still holds, which the host forgets now (the module is being unloaded).
     std::size_t dropBlocksOf(hostapi::PluginRef owner);
@@ -72,20 +77,36 @@ class PluginMessages final : public hostapi::PluginMessageSuite {
         hostapi::PluginRef preparedFor = 0;  // 0 while no message is set up in it
     };
 
+    // What fails, for every message or for one of the companion's requests.
+    struct StepFailures {
+        bool allocate = false;
+        bool prepare = false;
+        bool release = false;
+        int sendError = hostapi::messageDelivered;
+    };
+    struct LoadedCompanion {
+        hostapi::PluginRef ref = 0;
+        std::string name;
+        std::unique_ptr<Companion> companion;
+    };
+
+    // The failures that apply to a block of that size: every message's, else its request's.
+    bool stepFails(bool StepFailures::*step, std::size_t size) const;
+    int sendErrorFor(std::size_t size) const;
+    StepFailures& failuresFor(std::optional<CompanionRequest> only);
+    LoadedCompanion* companionOf(hostapi::PluginRef ref);
+    const LoadedCompanion* companionOf(hostapi::PluginRef ref) const;
     Block& blockOf(const char* op, hostapi::PluginRef sender, void* block);
     std::string targetName(const char* op, hostapi::PluginRef target) const;
     std::optional<LoadedModule> moduleOf(hostapi::PluginRef ref) const;
 
     Wiring wiring_;
     Transcript& transcript_;
-    Companion companion_;
-    hostapi::PluginRef companionRef_ = 0;
-    std::string companionName_;
+    const Documents& documents_;
+    std::vector<LoadedCompanion> companions_;  // in load order
     std::map<void*, Block> blocks_;
-    bool allocationFails_ = false;
-    bool prepareFails_ = false;
-    bool releaseFails_ = false;
-    int sendError_ = hostapi::messageDelivered;
+    StepFailures everyMessage_;
+    StepFailures byRequest_[3];  // indexed by CompanionRequest
 };
 
 }  // namespace host

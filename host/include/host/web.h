@@ -37,6 +37,13 @@ class Web final : public hostapi::WebSuite {
     bool openUrl(hostapi::PluginRef plugin, const std::string& address) override;
     std::string requestAddress(const std::string& address) const override;
     std::string trustedCertificatesFile() const override;
+    std::string takeRequestFailure(const std::string& address) override;
+
+    // The next web request a module starts fails with this text, unsent (a test's way to the
+    // failures a machine without a network gives, in their own words).
+    void failNextRequest(std::string text) { nextFailure_ = std::move(text); }
+    // The failure still waiting for a request; empty for none.
+    const std::string& pendingFailure() const { return nextFailure_; }
 
   private:
     // The address a mapping sends this one to, or the address itself.
@@ -44,6 +51,7 @@ class Web final : public hostapi::WebSuite {
 
     Transcript& transcript_;
     WebSettings settings_;
+    std::string nextFailure_;
 };
 
 }  // namespace host
