@@ -25,9 +25,9 @@ TEST_F(DialogTest, AReleasedToolIsForgottenWithItsOptionsDialog) {
     KitScope scope(app(), plugin);
     for (const Case& c : cases) {
         std::weak_ptr<internal::DialogData> kept;
+        Tool tool(-2, -2, "Opts", "Opts", 1, 1);
+        const Tool copy = tool;  // the plug-in may hold the tool in more than one place
         {
-            Tool tool(-2, -2, "Opts", "Opts", 1, 1);
-            const Tool copy = tool;  // the plug-in may hold the tool in more than one place
             ModalDialog options("Opts Settings", Size(100, 40));
             options.addWidget(Button(Point(10, 10), "OK", 40));
             tool.setOptionsDialog(options);
@@ -38,7 +38,8 @@ TEST_F(DialogTest, AReleasedToolIsForgottenWithItsOptionsDialog) {
             EXPECT_TRUE(copy.isEmpty()) << c.how;
             EXPECT_TRUE(app().toolbox().tools().empty()) << c.how;
         }
-        // The dialog went with its last wrapper, so its window never reaches a later host.
+        // The dialog went with its last wrapper, though the released tool is still held, so its
+        // window never reaches a later host.
         EXPECT_TRUE(kept.expired()) << c.how;
     }
 }
