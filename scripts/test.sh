@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Builds the whole suite twice, a normal build and an AddressSanitizer + UndefinedBehaviorSanitizer
 # build in its own folder, and runs it in both; then runs each fuzz target for a bounded time.
+# ctest runs every test in a process of its own; each build also runs the whole test binary once in
+# one process, in shuffled order, so state one test leaves behind for the next shows.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh
@@ -11,6 +13,9 @@ run_suite() {
   cmake -S . -B "$folder" -G Ninja "$@" >/dev/null
   cmake --build "$folder"
   ctest --test-dir "$folder" --output-on-failure -j "$(nproc)"
+  local seed=${TEST_SEED:-1}
+  echo "the whole test binary in one process, in the order of --gtest_random_seed=$seed"
+  "$folder/tests/trevale_tests" --gtest_shuffle --gtest_random_seed="$seed" --gtest_brief=1
 }
 
 run_suite build/debug -DCMAKE_BUILD_TYPE=Debug

@@ -38,6 +38,10 @@ bool hasHost() {
     return currentSuites != nullptr;
 }
 
+const hostapi::Suites* rememberedSuites() {
+    return currentSuites;
+}
+
 hostapi::PluginRef pluginRef() {
     return currentPlugin;
 }

@@ -12,6 +12,8 @@ void rememberSuites(const hostapi::Suites* suites, hostapi::PluginRef plugin);
 // Forgets the host when the module has been shut down.
 void forgetSuites();
 bool hasHost();
+// The remembered table; null when there is no host.
+const hostapi::Suites* rememberedSuites();
 hostapi::PluginRef pluginRef();
 
 // Each suite of the host of the message being handled. who names the kit operation asking. Throws

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "host_access.h"
+#include "host_log.h"
 
 namespace hdi::core::internal {
 namespace {
@@ -26,7 +27,15 @@ void deliver(hostapi::WorkTicket ticket) {
     try {
         if (callback) callback->execute();
     } catch (...) {
-        // Nothing may cross into the host; a failure inside the callback ends it, as for messages.
+        // Nothing may cross into the host's loop; as for a message, the failure ends the callback
+        // and goes to the host's log.
+        try {
+            logToHost("InternetGET: the " +
+                      std::string(state->outcome.answered ? "response" : "error") +
+                      " callback of " + state->address + " " + howCurrentExceptionFailed());
+        } catch (...) {
+            // No memory left to say it.
+        }
     }
 }
 

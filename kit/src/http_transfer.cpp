@@ -27,6 +27,10 @@ std::string statusOf(const std::string& statusLine, long code) {
 
 void initialiseHttp() {
     if (httpInitialised) return;
+    if (!keepHttpLibraryLoaded()) {
+        // A lookup left running at the module's unload would then run in unloaded code.
+        throw std::runtime_error("the HTTP library cannot be kept loaded, so it is not used");
+    }
     if (curl_global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
         throw std::runtime_error("the HTTP library could not be initialised");
     }
@@ -55,6 +59,14 @@ HttpTransfer::HttpTransfer(const TransferSettings& settings) {
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(connectTimeLimit.count()));
     curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(totalTimeLimit.count()));
+#if LIBCURL_VERSION_NUM >= 0x075700
+    // A name lookup cannot be cancelled. Without this, ending the transfer during one (the host
+    // quitting, the request dropped) would wait for the lookup, as long as the system's resolver
+    // takes; with it, libcurl leaves its resolver thread to finish alone. That thread runs
+    // libcurl's code after the module may have gone, which is why the kit keeps libcurl loaded
+    // for the life of the process (keepHttpLibraryLoaded).
+    curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
+#endif
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!settings.trustedCertificatesFile.empty()) {

@@ -64,8 +64,12 @@ class HttpTransfer {
 };
 
 // libcurl's global set-up: once, on the main thread, before the first transfer; and its release
-// when the module shuts down, after every transfer has ended.
+// when the module shuts down, after every transfer has ended. The set-up refuses (throws) unless
+// libcurl is kept loaded for the life of the process.
 void initialiseHttp();
 void releaseHttp();
+// Keeps libcurl loaded until the process ends, even when no module that uses it is left; false
+// when it cannot.
+bool keepHttpLibraryLoaded();
 
 }  // namespace hdi::core::internal

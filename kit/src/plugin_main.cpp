@@ -2,13 +2,14 @@
 #include "hdi/core/plugin_main.h"
 
 #include <cstring>
-#include <exception>
 #include <string>
 
 #include "access.h"
 #include "host_access.h"
+#include "host_log.h"
 #include "hostapi/messages.h"
 #include "http_requests.h"
+#include "http_transfer.h"
 #include "menu_data.h"
 #include "tool_dispatch.h"
 
@@ -20,18 +21,11 @@ bool is(const char* text, const char* wanted) {
     return std::strcmp(text, wanted) == 0;
 }
 
-// The kit's own misuse channel: what went wrong inside the module, or what the host did that the
-// kit cannot go along with, goes to the host's log, since no user sees it otherwise. Writing it
-// never throws: this runs at the module boundary.
+// To the log of the host that sent the message, which may not be the one remembered yet.
 void report(const void* message, const std::string& text) {
     if (message == nullptr) return;
     const auto* header = static_cast<const hostapi::MessageHeader*>(message);
-    if (header->suites == nullptr || header->suites->application == nullptr) return;
-    try {
-        header->suites->application->log(header->plugin, "PluginMain: " + text);
-    } catch (...) {
-        // The log failed too: the error status is all the host gets.
-    }
+    internal::logToHost(header->suites, header->plugin, "PluginMain: " + text);
 }
 
 std::string describe(const char* caller, const char* selector) {
@@ -44,6 +38,9 @@ int startup(const hostapi::InterfaceMessage& message) {
         report(&message, "the host sent start-up to a plug-in that is already started");
         return hostapi::statusGeneralError;
     }
+    // Done here rather than at the first request, so that a module loaded and unloaded again and
+    // again (a host restarting) loads libcurl only once. Should it fail, requests refuse to run.
+    internal::keepHttpLibraryLoaded();
     Plugin* plugin = PluginAccess::create(message.pluginName, message.header.plugin);
     if (!onPluginLoaded(plugin)) {
         PluginAccess::destroy(plugin);
@@ -120,10 +117,13 @@ extern "C" int PluginMain(const char* caller, const char* selector, void* messag
     // says what happened.
     try {
         return dispatch(caller, selector, message);
-    } catch (const std::exception& failure) {
-        report(message, describe(caller, selector) + " failed: " + failure.what());
     } catch (...) {
-        report(message, describe(caller, selector) + " failed with an exception that has no text");
+        try {
+            report(message,
+                   describe(caller, selector) + " " + internal::howCurrentExceptionFailed());
+        } catch (...) {
+            // No memory left to say it: the error status is all the host gets.
+        }
     }
     return hostapi::statusGeneralError;
 }

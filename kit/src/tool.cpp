@@ -83,8 +83,7 @@ std::string Tool::title() const {
 void Tool::release() {
     if (isEmpty()) return;
     internal::tools("Tool::release").removeTool(internal::pluginRef(), data_->handle);
-    internal::unregisterTool(data_->handle);
-    data_->handle = 0;
+    internal::unregisterTool(*data_);
     data_.reset();
 }
 

@@ -31,7 +31,8 @@ struct ToolData {
 
 // Tools the kit added to the host, by host handle.
 void registerTool(const std::shared_ptr<ToolData>& tool);
-void unregisterTool(hostapi::ToolHandle handle);
+// Forgets a tool the host has removed: its handle becomes 0, so every wrapper of it is empty.
+void unregisterTool(ToolData& tool);
 std::shared_ptr<ToolData> findTool(hostapi::ToolHandle handle);
 // Removes every tool the plug-in left in the host; called at the kit's clean-up.
 void releaseAllTools();

@@ -15,8 +15,14 @@ void registerTool(const std::shared_ptr<ToolData>& tool) {
     registry()[tool->handle] = tool;
 }
 
-void unregisterTool(hostapi::ToolHandle handle) {
-    registry().erase(handle);
+void unregisterTool(ToolData& tool) {
+    registry().erase(tool.handle);
+    // A released tool is no longer the plug-in's current tool, and what other wrappers still
+    // share of it must not keep its options dialog alive past the host whose window it names.
+    auto& last = lastTool();
+    if (last.get() == &tool) last.reset();
+    tool.handle = 0;
+    tool.optionsDialog.reset();
 }
 
 std::shared_ptr<ToolData> findTool(hostapi::ToolHandle handle) {
@@ -25,11 +31,11 @@ std::shared_ptr<ToolData> findTool(hostapi::ToolHandle handle) {
 }
 
 void releaseAllTools() {
-    for (auto& [handle, tool] : registry()) {
-        if (hasHost()) tools("releaseAllTools").removeTool(pluginRef(), handle);
-        tool->handle = 0;
+    while (!registry().empty()) {
+        const std::shared_ptr<ToolData> tool = registry().begin()->second;
+        if (hasHost()) tools("releaseAllTools").removeTool(pluginRef(), tool->handle);
+        unregisterTool(*tool);
     }
-    registry().clear();
     currentCursor() = ArtboardPoint();
     lastTool().reset();
 }

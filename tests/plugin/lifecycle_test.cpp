@@ -107,7 +107,6 @@ TEST_P(ModuleFailures, ReachTheTranscriptWithTheirText) {
     EXPECT_EQ(PluginMain(hostapi::callerTool, c.selector, &message), hostapi::statusGeneralError);
     const auto& lines = host.app().transcript();
     EXPECT_EQ(lines.back(), std::string("Trevale ((linked)) logs: PluginMain: ") + c.logged);
-    theGlobals.active = false;
     host.app().shutDown();
 }
 
@@ -138,7 +137,6 @@ TEST(PluginLifecycle, AMessageWithoutItsTextsIsAnErrorAndReported) {
     int count = 0;
     for (const auto& line : host.app().transcript()) count += line == logged ? 1 : 0;
     EXPECT_EQ(count, 2);
-    theGlobals.active = false;
     host.app().shutDown();
 }
 
@@ -155,7 +153,6 @@ TEST(PluginLifecycle, AFailureWithNowhereToLogItIsStillAnError) {
     EXPECT_EQ(PluginMain(hostapi::callerTool, hostapi::selectorMouseUp, &message),
               hostapi::statusGeneralError);
     EXPECT_EQ(host.app().transcript().size(), lines);
-    theGlobals.active = false;
     host.app().shutDown();
 }
 

@@ -211,4 +211,23 @@ TEST_F(InternetGetShutDownTest, AnAnswerThatArrivedBeforeQuittingIsNeverDelivere
     EXPECT_EQ(receiver.body, "16.23");
 }
 
+TEST_F(InternetGetShutDownTest, ACallbackThatThrowsEndsThereAndGoesToTheHostsLog) {
+    struct Case {
+        std::string address;
+        const char* callback;
+    };
+    const Case cases[] = {{server.address("/answer?body=16.22"), "response"},
+                          {"https://127.0.0.1:1/answer", "error"}};
+    receiver.throwInCallback = true;
+    for (const Case& c : cases) {
+        receiver.get(c.address);
+        ASSERT_TRUE(app.waitForPendingWork(waitLimit)) << c.address;
+        EXPECT_EQ(app.transcript().back(), "Trevale ((linked)) logs: InternetGET: the " +
+                                               std::string(c.callback) + " callback of " +
+                                               c.address + " failed: the receiver broke");
+    }
+    EXPECT_EQ(receiver.responses, 1);
+    EXPECT_EQ(receiver.errors, 1);
+}
+
 }  // namespace

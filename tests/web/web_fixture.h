@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <thread>
 
@@ -19,7 +20,8 @@ struct Receiver {
     int responses = 0, errors = 0;
     std::string body, errorText;
     std::thread::id thread;
-    bool dropInCallback = false;  // the callback destroys its own request
+    bool dropInCallback = false;   // the callback destroys its own request
+    bool throwInCallback = false;  // the callback fails after recording
 
     void onResponse() {
         ++responses;
@@ -34,6 +36,7 @@ struct Receiver {
         body = request->responseBody();
         errorText = request->errorText();
         if (dropInCallback) request.reset();
+        if (throwInCallback) throw std::runtime_error("the receiver broke");
     }
     // Creates and starts the request.
     void get(const std::string& address) {
