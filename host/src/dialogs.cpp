@@ -13,6 +13,21 @@
 
 namespace host {
 
+const char* widgetKindName(hostapi::WidgetKind kind) {
+    switch (kind) {
+        case hostapi::WidgetKind::label:
+        case hostapi::WidgetKind::pictureLabel:
+            return "label";
+        case hostapi::WidgetKind::button:
+            return "button";
+        case hostapi::WidgetKind::textField:
+            return "field";
+        case hostapi::WidgetKind::checkbox:
+            return "box";
+    }
+    return "widget";
+}
+
 void Dialogs::misuse(const std::string& rule) const {
     // rule starts with the operation: "showModal: the dialog handle 9 names no dialog".
     const auto colon = rule.find(": ");
@@ -199,11 +214,8 @@ std::string Dialogs::widgetName(const HostWidget& widget) const {
         if (sameKindGroup(widget.spec.kind, widgets_.at(other).spec.kind)) ++index;
         if (other == widget.handle) break;
     }
-    const char* kind = widget.spec.kind == hostapi::WidgetKind::button      ? "button"
-                       : widget.spec.kind == hostapi::WidgetKind::textField ? "field"
-                       : widget.spec.kind == hostapi::WidgetKind::checkbox  ? "box"
-                                                                            : "label";
-    return std::string(kind) + " " + std::to_string(index) + " of \"" + dialog.title + "\"";
+    return std::string(widgetKindName(widget.spec.kind)) + " " + std::to_string(index) + " of \"" +
+           dialog.title + "\"";
 }
 
 // The program's focus calls are written down: what the user would see the focus do.

@@ -1,6 +1,7 @@
 // The user-interface agent in a modal dialog: the session's script for it, action by action.
 #include <charconv>
 
+#include "host/dialogs.h"
 #include "host/failure.h"
 #include "host/ui_agent.h"
 
@@ -11,21 +12,6 @@ std::string number(double value) {
     char buffer[32];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
     return std::string(buffer, result.ptr);
-}
-
-const char* kindName(hostapi::WidgetKind kind) {
-    switch (kind) {
-        case hostapi::WidgetKind::label:
-        case hostapi::WidgetKind::pictureLabel:
-            return "label";
-        case hostapi::WidgetKind::button:
-            return "button";
-        case hostapi::WidgetKind::textField:
-            return "field";
-        case hostapi::WidgetKind::checkbox:
-            return "box";
-    }
-    return "widget";
 }
 
 hostapi::WidgetKind kindOf(WidgetRef::By by) {
@@ -63,7 +49,7 @@ std::string shows(const Dialogs& dialogs, const HostDialog& dialog, hostapi::Wid
         if (Dialogs::sameKindGroup(spec.kind, dialogs.widget(other).spec.kind)) ++index;
         if (other == handle) break;
     }
-    std::string line = std::string(kindName(spec.kind)) + " " + std::to_string(index) + ": ";
+    std::string line = std::string(widgetKindName(spec.kind)) + " " + std::to_string(index) + ": ";
     if (spec.kind == hostapi::WidgetKind::pictureLabel) {
         line += "picture";
         for (const std::int32_t id : spec.imageIds) line += " " + std::to_string(id);

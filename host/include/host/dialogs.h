@@ -136,4 +136,7 @@ class Dialogs final : public hostapi::DialogSuite {
     std::uint64_t nextHandle_ = 1;
 };
 
+// How a session names a widget's kind: "label" (also a picture label), "button", "field", "box".
+const char* widgetKindName(hostapi::WidgetKind kind);
+
 }  // namespace host
