@@ -193,10 +193,7 @@ class Reader {
             return;
         }
         if (!around.key) return;
-        // The first one stays. Keys come in ascending order in a file this program wrote, so each
-        // is tried at the end first.
-        auto& members = around.node->members;
-        members.try_emplace(members.end(), std::move(*around.key), value);
+        around.node->members.append(std::move(*around.key), value);
         around.key.reset();
         around.colon = false;
     }
@@ -221,6 +218,7 @@ class Reader {
         if (c == '}' || c == ']') {
             const auto kind = c == '}' ? PrefNode::Kind::object : PrefNode::Kind::array;
             if (open_.empty() || open_.back().node->kind != kind) return false;
+            if (kind == PrefNode::Kind::object) open_.back().node->members.settle();
             open_.pop_back();
             ++at_;
             return true;
