@@ -8,6 +8,9 @@
 #include <optional>
 #include <vector>
 
+#include "pref_file_text.h"
+#include "pref_node_pool.h"
+
 namespace hdi::core::internal {
 namespace {
 
@@ -54,11 +57,11 @@ double readReal(std::string_view token) {
 
 // A number without a point: a 64-bit integer when it fits one ("-0" is the integer 0). One beyond
 // the 64-bit range is read as a double, so that a whole number the writer wrote reads back.
-PrefNodePtr readNumber(std::string_view token) {
-    if (token.find('.') != std::string_view::npos) return PrefNode::makeReal(readReal(token));
+void readNumber(std::string_view token, PrefNode& number) {
+    if (token.find('.') != std::string_view::npos) return number.setReal(readReal(token));
     const bool negative = token.front() == '-';
     const std::string_view digits = token.substr(negative ? 1 : 0);
-    if (digits.empty()) return PrefNode::makeInteger(0);  // a lone minus sign
+    if (digits.empty()) return number.setInteger(0);  // a lone minus sign
     std::uint64_t magnitude = 0;
     constexpr std::uint64_t limit = std::uint64_t{1} << 63;
     bool fits = true;
@@ -71,22 +74,21 @@ PrefNodePtr readNumber(std::string_view token) {
         magnitude = magnitude * 10 + digit;
     }
     if (fits && magnitude == limit && negative) {
-        return PrefNode::makeInteger(std::numeric_limits<std::int64_t>::min());
+        return number.setInteger(std::numeric_limits<std::int64_t>::min());
     }
-    if (!fits || magnitude == limit) {
-        return PrefNode::makeReal(readReal(token));
-    }
+    if (!fits || magnitude == limit) return number.setReal(readReal(token));
     const auto value = static_cast<std::int64_t>(magnitude);
-    return PrefNode::makeInteger(negative ? -value : value);
+    number.setInteger(negative ? -value : value);
 }
 
 class Reader {
   public:
-    explicit Reader(std::string_view text) : text_(text) {}
+    // The text itself, or the file's bytes as stored (see pref_file_text.h).
+    Reader(std::string_view text, bool stored) : text_(text), stored_(stored) {}
 
     PrefNodePtr read() {
         skipBlanks();
-        if (at_ == text_.size()) return nullptr;
+        if (at_ == text_.size() || loneReturn_) return nullptr;
         const char first = text_[at_];
         if (first != '{' && first != '[') return readSingleValue();
         while (at_ < text_.size()) {
@@ -96,6 +98,9 @@ class Reader {
         return root_;
     }
 
+    // Reading stored bytes stopped at a CR that does not end a line.
+    bool metLoneReturn() const { return loneReturn_; }
+
   private:
     struct Container {
         PrefNodePtr node;
@@ -104,10 +109,21 @@ class Reader {
     };
 
     void skipBlanks() {
-        while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t' ||
-                                      text_[at_] == '\r' || text_[at_] == '\n')) {
-            ++at_;
+        for (; at_ < text_.size(); ++at_) {
+            const char c = text_[at_];
+            if (c == '\r' && stored_ && !endsLine(at_)) {
+                loneReturn_ = true;
+                return;
+            }
+            if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return;
         }
+    }
+
+    // In stored bytes, a CR that a line feed follows after CRs alone is part of a line break, as
+    // the text has it; any other CR is a byte the text does not have at all, which may join what
+    // stands on both sides of it.
+    bool endsLine(std::size_t at) const {
+        return at + 1 < text_.size() && (text_[at + 1] == '\r' || text_[at + 1] == '\n');
     }
 
     PrefNodePtr readSingleValue() {
@@ -127,7 +143,10 @@ class Reader {
         const char c = text_[at_];
         if (c == '"') {
             auto text = readString();
-            return text ? PrefNode::makeString(std::move(*text)) : nullptr;
+            if (!text) return nullptr;
+            PrefNodePtr node = pool_.make(PrefNode::Kind::string);
+            node->text = std::move(*text);
+            return node;
         }
         if (startsNumber(c)) return readNumberToken();
         if (startsKeyword(c)) return readKeyword();
@@ -145,17 +164,31 @@ class Reader {
             if (end == begin || text_[end - 1] != '\\') break;
             ++end;
         }
-        // The bytes between, each backslash-quote pair as a quote, copied a run at a time.
+        // The bytes between, each backslash-quote pair as a quote; in stored bytes a line
+        // feed is CR LF and CRs are dropped, as in the text.
         const std::string_view inside = text_.substr(begin, end - begin);
-        std::string text;
-        text.reserve(inside.size());
-        std::size_t from = 0;
-        for (std::size_t pair = inside.find("\\\""); pair != std::string_view::npos;
-             pair = inside.find("\\\"", from)) {
-            text.append(inside, from, pair - from);
-            from = pair + 1;  // the quote starts the next run
+        std::size_t special = 0;
+        while (special < inside.size() && inside[special] != '\\' &&
+               ((inside[special] != '\r' && inside[special] != '\n') || !stored_)) {
+            ++special;
         }
-        text.append(inside, from);
+        std::string text(inside.substr(0, special));
+        if (special < inside.size()) {
+            text.reserve(inside.size() + 8);
+            for (std::size_t at = special; at < inside.size(); ++at) {
+                const char c = inside[at];
+                if (c == '\\' && at + 1 < inside.size() && inside[at + 1] == '"') continue;
+                if (stored_ && c == '\r') {
+                    if (!endsLine(begin + at)) {
+                        loneReturn_ = true;
+                        return std::nullopt;
+                    }
+                    continue;
+                }
+                if (stored_ && c == '\n') text += '\r';
+                text += c;
+            }
+        }
         at_ = end + 1;
         return text;
     }
@@ -163,7 +196,9 @@ class Reader {
     PrefNodePtr readNumberToken() {
         const std::size_t begin = at_++;
         while (at_ < text_.size() && (isDigit(text_[at_]) || text_[at_] == '.')) ++at_;
-        return readNumber(text_.substr(begin, at_ - begin));
+        PrefNodePtr node = pool_.make(PrefNode::Kind::number);
+        readNumber(text_.substr(begin, at_ - begin), *node);
+        return node;
     }
 
     // true, false and null, each letter in either case.
@@ -177,8 +212,10 @@ class Reader {
                 if ((text_[at_ + i] | 0x20) != word[i]) return nullptr;
             }
             at_ += word.size();
-            if (first == 'n') return PrefNode::makeNull();
-            return PrefNode::makeBoolean(first == 't');
+            if (first == 'n') return pool_.make(PrefNode::Kind::null);
+            PrefNodePtr node = pool_.make(PrefNode::Kind::boolean);
+            node->flag = first == 't';
+            return node;
         }
         return nullptr;
     }
@@ -204,11 +241,11 @@ class Reader {
         const char c = text_[at_];
         if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
             skipBlanks();  // the indentation and line breaks between tokens, in one go
-            return true;
+            return !loneReturn_;
         }
         if (c == '{' || c == '[') {
             if (open_.size() == deepestNesting) return false;
-            auto node = c == '{' ? PrefNode::makeObject() : PrefNode::makeArray();
+            auto node = pool_.make(c == '{' ? PrefNode::Kind::object : PrefNode::Kind::array);
             if (!root_) root_ = node;
             place(node);
             open_.push_back(Container{node, std::nullopt, false});
@@ -255,7 +292,10 @@ class Reader {
     }
 
     std::string_view text_;
+    bool stored_;
+    bool loneReturn_ = false;
     std::size_t at_ = 0;
+    PrefNodePool pool_;
     PrefNodePtr root_;
     std::vector<Container> open_;
 };
@@ -263,7 +303,16 @@ class Reader {
 }  // namespace
 
 PrefNodePtr readPrefsText(std::string_view text) {
-    return Reader(text).read();
+    return Reader(text, false).read();
+}
+
+PrefNodePtr readPrefsBytes(std::string_view bytes) {
+    Reader reader(bytes, true);
+    PrefNodePtr root = reader.read();
+    // Bytes read alike as text and as stored bytes unless a CR stands alone; and a text that
+    // cannot be read at all is tried as the text, where a lone CR may have joined what it split.
+    if (root && !reader.metLoneReturn()) return root;
+    return readPrefsText(prefsTextFromBytes(bytes));
 }
 
 }  // namespace hdi::core::internal
