@@ -36,8 +36,7 @@ struct PrefNodePool::Blocks {
         auto at = reinterpret_cast<std::uintptr_t>(cursor);
         at = (at + alignment - 1) & ~(std::uintptr_t{alignment} - 1);
         if (cursor == nullptr || at + size > reinterpret_cast<std::uintptr_t>(limit)) {
-            const std::size_t blockSize =
-                std::max(nextSize, sizeof(Block) + size + alignment);
+            const std::size_t blockSize = std::max(nextSize, sizeof(Block) + size + alignment);
             nextSize = std::min(nextSize * 2, largestSize);
             auto* block = static_cast<Block*>(::operator new(blockSize));
             block->previous = last;

@@ -1,8 +1,12 @@
 #include "pref_writer.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <ranges>
 
 namespace hdi::core::internal {
 namespace {
@@ -32,6 +36,61 @@ void appendQuoted(std::string& out, const std::string& text, const Style& style)
     out += '"';
 }
 
+// The largest double has 309 digits before the point.
+constexpr std::size_t fixedTextSize = 360;
+
+// Below 2^13 a double, counted in units of 10^-15, fits 64 bits: mantissa * 2^exponent is
+// mantissa * 5^15 * 2^(exponent + 15) units, a product of 88 bits at most shifted right, rounded
+// half to even as printf rounds the exact value. Null for a larger value.
+char* writeSmallFixed(char* out, double value) {
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    const int biased = static_cast<int>((bits >> 52) & 0x7FF);
+    std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+    int exponent = -1074;  // a subnormal's
+    if (biased != 0) {
+        mantissa |= std::uint64_t{1} << 52;
+        exponent = biased - 1075;
+    }
+    if (exponent > -40) return nullptr;            // 2^13 or more, an infinity or a NaN
+    __extension__ typedef unsigned __int128 Wide;  // GCC's and Clang's 128-bit integers
+    constexpr std::uint64_t fivePower15 = 30517578125;
+    const Wide scaled = static_cast<Wide>(mantissa) * fivePower15;
+    const int down = -(exponent + 15);
+    std::uint64_t units = 0;  // below half a unit when shifted further than the product is long
+    if (down <= 88) {
+        units = static_cast<std::uint64_t>(scaled >> down);
+        const Wide rest = scaled & ((Wide{1} << down) - 1);
+        const Wide half = Wide{1} << (down - 1);
+        if (rest > half || (rest == half && (units & 1) != 0)) ++units;
+    }
+    constexpr std::uint64_t unit = 1000000000000000;
+    if ((bits >> 63) != 0) *out++ = '-';  // "-0" too, as printf writes it
+    out = std::to_chars(out, out + 24, units / unit).ptr;
+    std::uint64_t fraction = units % unit;
+    if (fraction == 0) return out;
+    char digits[15];
+    for (char& digit : std::ranges::reverse_view(digits)) {
+        digit = static_cast<char>('0' + fraction % 10);
+        fraction /= 10;
+    }
+    std::size_t count = sizeof digits;
+    while (digits[count - 1] == '0') --count;
+    *out++ = '.';
+    return std::copy_n(digits, count, out);
+}
+
+// A number as the file holds it, at out (fixedTextSize bytes); the end of it.
+char* writeFixed(char* out, double value) {
+    if (std::isnan(value)) value = 0;
+    if (std::isinf(value)) value = std::copysign(std::numeric_limits<double>::max(), value);
+    if (char* end = writeSmallFixed(out, value)) return end;
+    // Like printf's "%.15lf", but independent of the C locale's decimal point.
+    char* end = std::to_chars(out, out + fixedTextSize, value, std::chars_format::fixed, 15).ptr;
+    while (end[-1] == '0') --end;
+    if (end[-1] == '.') --end;
+    return end;
+}
+
 // Whole numbers up to 2^53 are exact as doubles and printed without a fraction: their digits are
 // what the fixed notation gives, without converting them to a double and back.
 void appendNumber(std::string& out, const PrefNode& number) {
@@ -42,7 +101,8 @@ void appendNumber(std::string& out, const PrefNode& number) {
         out.append(buffer, end);
         return;
     }
-    out += formatPrefsNumber(number.realValue());
+    char buffer[fixedTextSize];
+    out.append(buffer, writeFixed(buffer, number.realValue()));
 }
 
 void writeNode(std::string& out, const PrefNode& node, std::size_t depth, const Style& style) {
@@ -101,17 +161,8 @@ void writeNode(std::string& out, const PrefNode& node, std::size_t depth, const 
 }  // namespace
 
 std::string formatPrefsNumber(double value) {
-    if (std::isnan(value)) value = 0;
-    if (std::isinf(value)) value = std::copysign(std::numeric_limits<double>::max(), value);
-    // The largest double has 309 digits before the point.
-    char buffer[360];
-    // Like printf's "%.15lf", but independent of the C locale's decimal point.
-    const auto end =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 15).ptr;
-    std::string_view text(buffer, static_cast<std::size_t>(end - buffer));
-    while (text.back() == '0') text.remove_suffix(1);
-    if (text.back() == '.') text.remove_suffix(1);
-    return std::string(text);
+    char buffer[fixedTextSize];
+    return std::string(buffer, writeFixed(buffer, value));
 }
 
 std::string writePrefsText(const PrefNode& root) {
