@@ -46,13 +46,13 @@ std::pair<PrefMembers::iterator, bool> PrefMembers::try_emplace(std::string_view
     return {list_.emplace(place, std::string(key), std::move(value)), true};
 }
 
-void PrefMembers::append(std::string key, std::shared_ptr<PrefNode> value) {
+void PrefMembers::append(std::string_view key, std::shared_ptr<PrefNode> value) {
     if (inOrder_ && !list_.empty()) {
         const int order = list_.back().first.compare(key);
         if (order == 0) return;  // the first one stays
         if (order > 0) inOrder_ = false;
     }
-    list_.emplace_back(std::move(key), std::move(value));
+    list_.emplace_back(std::string(key), std::move(value));
 }
 
 void PrefMembers::settle() {

@@ -41,7 +41,7 @@ class PrefMembers {
 
     // Reading: members are appended as they come, and the list is put in order once the object
     // is whole. Until then no other operation may be used.
-    void append(std::string key, std::shared_ptr<PrefNode> value);
+    void append(std::string_view key, std::shared_ptr<PrefNode> value);
     // Sorts the members by key; of two with one key, the one appended first stays.
     void settle();
 

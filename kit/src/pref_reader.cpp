@@ -104,8 +104,10 @@ class Reader {
   private:
     struct Container {
         PrefNodePtr node;
-        std::optional<std::string> key;  // the key of the member being read, in an object
-        bool colon = false;              // a colon followed that key
+        // The key of the member being read, in an object: in the text, or in keyBuffer_ when it
+        // is not the text's bytes as they stand. It is used up before another key is read.
+        std::optional<std::string_view> key;
+        bool colon = false;  // a colon followed that key
     };
 
     void skipBlanks() {
@@ -142,10 +144,10 @@ class Reader {
     PrefNodePtr readScalar() {
         const char c = text_[at_];
         if (c == '"') {
-            auto text = readString();
+            const auto text = readString(valueBuffer_);
             if (!text) return nullptr;
             PrefNodePtr node = pool_.make(PrefNode::Kind::string);
-            node->text = std::move(*text);
+            node->text.assign(*text);
             return node;
         }
         if (startsNumber(c)) return readNumberToken();
@@ -154,8 +156,9 @@ class Reader {
     }
 
     // From the opening quote to the next quote that does not follow a backslash; a backslash and
-    // a quote stand for a quote, every other byte for itself.
-    std::optional<std::string> readString() {
+    // a quote stand for a quote, every other byte for itself. The bytes in the text when they are
+    // the string as they stand, else the string made in the buffer.
+    std::optional<std::string_view> readString(std::string& buffer) {
         const std::size_t begin = ++at_;
         std::size_t end = begin;
         for (;;) {
@@ -172,25 +175,23 @@ class Reader {
                ((inside[special] != '\r' && inside[special] != '\n') || !stored_)) {
             ++special;
         }
-        std::string text(inside.substr(0, special));
-        if (special < inside.size()) {
-            text.reserve(inside.size() + 8);
-            for (std::size_t at = special; at < inside.size(); ++at) {
-                const char c = inside[at];
-                if (c == '\\' && at + 1 < inside.size() && inside[at + 1] == '"') continue;
-                if (stored_ && c == '\r') {
-                    if (!endsLine(begin + at)) {
-                        loneReturn_ = true;
-                        return std::nullopt;
-                    }
-                    continue;
-                }
-                if (stored_ && c == '\n') text += '\r';
-                text += c;
-            }
-        }
         at_ = end + 1;
-        return text;
+        if (special == inside.size()) return inside;
+        buffer.assign(inside.substr(0, special));
+        for (std::size_t at = special; at < inside.size(); ++at) {
+            const char c = inside[at];
+            if (c == '\\' && at + 1 < inside.size() && inside[at + 1] == '"') continue;
+            if (stored_ && c == '\r') {
+                if (!endsLine(begin + at)) {
+                    loneReturn_ = true;
+                    return std::nullopt;
+                }
+                continue;
+            }
+            if (stored_ && c == '\n') buffer += '\r';
+            buffer += c;
+        }
+        return std::string_view(buffer);
     }
 
     PrefNodePtr readNumberToken() {
@@ -222,15 +223,15 @@ class Reader {
 
     // Places a value read in the container around it. A value that has no place (no key for it
     // in an object, or anything after the document's own container) is read and dropped.
-    void place(const PrefNodePtr& value) {
+    void place(PrefNodePtr value) {
         if (open_.empty()) return;
         Container& around = open_.back();
         if (around.node->kind == PrefNode::Kind::array) {
-            around.node->elements.push_back(value);
+            around.node->elements.push_back(std::move(value));
             return;
         }
         if (!around.key) return;
-        around.node->members.append(std::move(*around.key), value);
+        around.node->members.append(*around.key, std::move(value));
         around.key.reset();
         around.colon = false;
     }
@@ -276,15 +277,15 @@ class Reader {
         }
         if (c == '"' && !open_.empty() && open_.back().node->kind == PrefNode::Kind::object &&
             !open_.back().key) {
-            auto key = readString();
+            const auto key = readString(keyBuffer_);
             if (!key) return false;
-            open_.back().key = std::move(*key);
+            open_.back().key = *key;
             return true;
         }
         if (c == '"' || startsNumber(c) || startsKeyword(c)) {
             PrefNodePtr value = readScalar();
             if (!value) return false;
-            place(value);
+            place(std::move(value));
             return true;
         }
         ++at_;  // anything else is skipped
@@ -298,6 +299,8 @@ class Reader {
     PrefNodePool pool_;
     PrefNodePtr root_;
     std::vector<Container> open_;
+    std::string keyBuffer_;
+    std::string valueBuffer_;
 };
 
 }  // namespace
