@@ -20,20 +20,61 @@ struct Style {
 constexpr Style textStyle{"\r\n", false};
 constexpr Style fileStyle{"\r\r\n", true};
 
+// The text being written, in a buffer made larger ahead of each piece, so that a piece is copied
+// in without a check for room at every byte.
+class Output {
+  public:
+    explicit Output(std::size_t expected) { text_.resize(expected); }
+
+    // Room for count more bytes after what is written.
+    char* room(std::size_t count) {
+        if (text_.size() - used_ < count) text_.resize(std::max(text_.size() * 2, used_ + count));
+        return text_.data() + used_;
+    }
+    // What is written ends here, within the room last asked for.
+    void wrote(const char* end) { used_ = static_cast<std::size_t>(end - text_.data()); }
+
+    void add(char c) {
+        *room(1) = c;
+        ++used_;
+    }
+    void add(std::string_view piece) {
+        wrote(std::copy(piece.begin(), piece.end(), room(piece.size())));
+    }
+    // A line break, then the tabs that indent the next line.
+    void newLine(const Style& style, std::size_t tabs) {
+        char* at = room(style.lineBreak.size() + tabs);
+        for (const char c : style.lineBreak) *at++ = c;
+        for (std::size_t i = 0; i < tabs; ++i) *at++ = '\t';
+        wrote(at);
+    }
+
+    std::string take() && {
+        text_.resize(used_);
+        return std::move(text_);
+    }
+
+  private:
+    std::string text_;
+    std::size_t used_ = 0;
+};
+
 // Only quotes are escaped; backslashes and control characters go out as they are. Keys get the
 // same treatment: a key holding a quote would otherwise end early and spoil the whole file.
-void appendQuoted(std::string& out, const std::string& text, const Style& style) {
-    out += '"';
-    std::size_t from = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        const char c = text[at];
-        if (c != '"' && (c != '\n' || !style.storesLineFeeds)) continue;
-        out.append(text, from, at - from);
-        out += c == '"' ? "\\\"" : "\r\n";
-        from = at + 1;
+void addQuoted(Output& out, const std::string& text, const Style& style) {
+    // Each byte takes two at most.
+    char* at = out.room(2 * text.size() + 2);
+    *at++ = '"';
+    for (const char c : text) {
+        if (c == '"') {
+            *at++ = '\\';
+        } else if (c == '\n' && style.storesLineFeeds) {
+            *at++ = '\r';
+        }
+        *at++ = c;
     }
-    out.append(text, from);
-    out += '"';
+    *at++ = '"';
+    out.wrote(at);
 }
 
 // The largest double has 309 digits before the point.
@@ -93,43 +134,35 @@ char* writeFixed(char* out, double value) {
 
 // Whole numbers up to 2^53 are exact as doubles and printed without a fraction: their digits are
 // what the fixed notation gives, without converting them to a double and back.
-void appendNumber(std::string& out, const PrefNode& number) {
+void addNumber(Output& out, const PrefNode& number) {
     constexpr std::int64_t exact = std::int64_t{1} << 53;
     if (number.isInteger && number.integer >= -exact && number.integer <= exact) {
-        char buffer[24];
-        const auto end = std::to_chars(buffer, buffer + sizeof buffer, number.integer).ptr;
-        out.append(buffer, end);
+        constexpr std::size_t longest = 24;
+        char* at = out.room(longest);
+        out.wrote(std::to_chars(at, at + longest, number.integer).ptr);
         return;
     }
-    char buffer[fixedTextSize];
-    out.append(buffer, writeFixed(buffer, number.realValue()));
+    out.wrote(writeFixed(out.room(fixedTextSize), number.realValue()));
 }
 
-void writeNode(std::string& out, const PrefNode& node, std::size_t depth, const Style& style) {
+void writeNode(Output& out, const PrefNode& node, std::size_t depth, const Style& style) {
     switch (node.kind) {
         case PrefNode::Kind::object:
         case PrefNode::Kind::array: {
             const bool object = node.kind == PrefNode::Kind::object;
-            if (depth > 0) {
-                out += style.lineBreak;
-                out.append(depth, '\t');
-            }
-            out += object ? '{' : '[';
-            out += style.lineBreak;
+            if (depth > 0) out.newLine(style, depth);
+            out.add(object ? '{' : '[');
             bool first = true;
             auto separate = [&] {
-                if (!first) {
-                    out += ',';
-                    out += style.lineBreak;
-                }
+                if (!first) out.add(',');
                 first = false;
-                out.append(depth + 1, '\t');
+                out.newLine(style, depth + 1);
             };
             if (object) {
                 for (const auto& [key, value] : node.members) {
                     separate();
-                    appendQuoted(out, key, style);
-                    out += ':';
+                    addQuoted(out, key, style);
+                    out.add(':');
                     writeNode(out, *value, depth + 1, style);
                 }
             } else {
@@ -138,22 +171,22 @@ void writeNode(std::string& out, const PrefNode& node, std::size_t depth, const 
                     writeNode(out, *element, depth + 1, style);
                 }
             }
-            out += style.lineBreak;
-            out.append(depth, '\t');
-            out += object ? '}' : ']';
+            if (first) out.newLine(style, 0);  // an empty container's brackets stand on two lines
+            out.newLine(style, depth);
+            out.add(object ? '}' : ']');
             return;
         }
         case PrefNode::Kind::string:
-            appendQuoted(out, node.text, style);
+            addQuoted(out, node.text, style);
             return;
         case PrefNode::Kind::number:
-            appendNumber(out, node);
+            addNumber(out, node);
             return;
         case PrefNode::Kind::boolean:
-            out += node.flag ? "true" : "false";
+            out.add(node.flag ? "true" : "false");
             return;
         case PrefNode::Kind::null:
-            out += "null";
+            out.add("null");
             return;
     }
 }
@@ -166,17 +199,15 @@ std::string formatPrefsNumber(double value) {
 }
 
 std::string writePrefsText(const PrefNode& root) {
-    std::string out;
-    out.reserve(4096);
+    Output out(4096);
     writeNode(out, root, 0, textStyle);
-    return out;
+    return std::move(out).take();
 }
 
 std::string writePrefsBytes(const PrefNode& root) {
-    std::string out;
-    out.reserve(4096);
+    Output out(4096);
     writeNode(out, root, 0, fileStyle);
-    return out;
+    return std::move(out).take();
 }
 
 }  // namespace hdi::core::internal
