@@ -17,8 +17,12 @@ struct PrefNodePool::Blocks {
     static constexpr std::size_t firstSize = 4096;
     static constexpr std::size_t largestSize = 64 * 1024;  // below the size malloc maps on its own
 
-    // The pool itself while it makes nodes, and every node made that is not yet freed.
-    std::atomic<std::size_t> holders{1};
+    // While the pool makes nodes it holds the blocks with a weight of its own, and counts the
+    // nodes it makes apart, without an atomic operation for each; when it is done it trades its
+    // weight for that count. Nodes freed meanwhile (a member read twice) take one off each.
+    static constexpr std::size_t poolWeight = std::size_t{1} << 62;
+    std::atomic<std::size_t> holders{poolWeight};
+    std::size_t made = 0;
     Block* last = nullptr;
     std::byte* cursor = nullptr;
     std::byte* limit = nullptr;
@@ -47,13 +51,19 @@ struct PrefNodePool::Blocks {
             at = (at + alignment - 1) & ~(std::uintptr_t{alignment} - 1);
         }
         cursor = reinterpret_cast<std::byte*>(at + size);
-        holders.fetch_add(1, std::memory_order_relaxed);
+        ++made;
         return reinterpret_cast<void*>(at);
     }
 
-    // Whoever lets go last frees the blocks.
-    void release() {
-        if (holders.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+    // Whoever lets go last frees the blocks: a node, or the pool when no node is left.
+    void release(std::size_t count = 1) {
+        if (holders.fetch_sub(count, std::memory_order_acq_rel) == count) delete this;
+    }
+
+    // The pool is done making nodes: the blocks are held by the nodes alone.
+    void releasePool() {
+        holders.fetch_add(made, std::memory_order_relaxed);
+        release(poolWeight);
     }
 };
 
@@ -86,7 +96,7 @@ struct PoolAllocator {
 PrefNodePool::PrefNodePool() : blocks_(new Blocks) {}
 
 PrefNodePool::~PrefNodePool() {
-    blocks_->release();
+    blocks_->releasePool();
 }
 
 PrefNodePtr PrefNodePool::make(PrefNode::Kind kind) {
