@@ -1,5 +1,6 @@
 #include "pref_reader.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -25,6 +26,14 @@ bool startsNumber(char c) {
 // Containers nested deeper than this make a text unreadable: writing, comparing and freeing a
 // document go down its tree recursively, and a file of brackets alone must not exhaust the stack.
 constexpr std::size_t deepestNesting = 512;
+
+// The bytes that may make a string other than the bytes between its quotes: a backslash, and in
+// stored bytes a CR or a line feed.
+constexpr auto mayChange = [] {
+    std::array<bool, 256> marks{};
+    for (const char c : {'\\', '\r', '\n'}) marks[static_cast<unsigned char>(c)] = true;
+    return marks;
+}();
 
 bool startsKeyword(char c) {
     return c == 't' || c == 'T' || c == 'f' || c == 'F' || c == 'n' || c == 'N';
@@ -171,8 +180,7 @@ class Reader {
         // feed is CR LF and CRs are dropped, as in the text.
         const std::string_view inside = text_.substr(begin, end - begin);
         std::size_t special = 0;
-        while (special < inside.size() && inside[special] != '\\' &&
-               ((inside[special] != '\r' && inside[special] != '\n') || !stored_)) {
+        while (special < inside.size() && !mayChange[static_cast<unsigned char>(inside[special])]) {
             ++special;
         }
         at_ = end + 1;

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <ranges>
 
@@ -28,7 +29,7 @@ class Output {
 
     // Room for count more bytes after what is written.
     char* room(std::size_t count) {
-        if (text_.size() - used_ < count) text_.resize(std::max(text_.size() * 2, used_ + count));
+        if (text_.size() - used_ < count) grow(count);
         return text_.data() + used_;
     }
     // What is written ends here, within the room last asked for.
@@ -43,9 +44,17 @@ class Output {
     }
     // A line break, then the tabs that indent the next line.
     void newLine(const Style& style, std::size_t tabs) {
-        char* at = room(style.lineBreak.size() + tabs);
+        // The usual few tabs are copied as one word, whatever their number.
+        static constexpr char someTabs[] = "\t\t\t\t\t\t\t\t";
+        constexpr std::size_t few = sizeof someTabs - 1;
+        char* at = room(style.lineBreak.size() + std::max(tabs, few));
         for (const char c : style.lineBreak) *at++ = c;
-        for (std::size_t i = 0; i < tabs; ++i) *at++ = '\t';
+        if (tabs <= few) {
+            std::memcpy(at, someTabs, few);
+            at += tabs;
+        } else {
+            at = std::fill_n(at, tabs, '\t');
+        }
         wrote(at);
     }
 
@@ -55,6 +64,10 @@ class Output {
     }
 
   private:
+    [[gnu::noinline]] void grow(std::size_t count) {
+        text_.resize(std::max(text_.size() * 2, used_ + count));
+    }
+
     std::string text_;
     std::size_t used_ = 0;
 };
@@ -65,14 +78,18 @@ void addQuoted(Output& out, const std::string& text, const Style& style) {
     // Each byte takes two at most.
     char* at = out.room(2 * text.size() + 2);
     *at++ = '"';
-    for (const char c : text) {
-        if (c == '"') {
-            *at++ = '\\';
-        } else if (c == '\n' && style.storesLineFeeds) {
-            *at++ = '\r';
-        }
+    // Copied a run at a time between the bytes that take two.
+    const char* const bytes = text.data();
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = bytes[i];
+        if (c != '"' && (c != '\n' || !style.storesLineFeeds)) continue;
+        at = std::copy(bytes + from, bytes + i, at);
+        *at++ = c == '"' ? '\\' : '\r';
         *at++ = c;
+        from = i + 1;
     }
+    at = std::copy(bytes + from, bytes + text.size(), at);
     *at++ = '"';
     out.wrote(at);
 }
