@@ -27,11 +27,12 @@ bool startsNumber(char c) {
 // document go down its tree recursively, and a file of brackets alone must not exhaust the stack.
 constexpr std::size_t deepestNesting = 512;
 
-// The bytes that may make a string other than the bytes between its quotes: a backslash, and in
-// stored bytes a CR or a line feed.
-constexpr auto mayChange = [] {
+// The bytes that end a string's run of bytes that stand for themselves: its closing quote, and
+// those that may make it other than the bytes between its quotes (a backslash, and in stored bytes
+// a CR or a line feed).
+constexpr auto endsPlainRun = [] {
     std::array<bool, 256> marks{};
-    for (const char c : {'\\', '\r', '\n'}) marks[static_cast<unsigned char>(c)] = true;
+    for (const char c : {'"', '\\', '\r', '\n'}) marks[static_cast<unsigned char>(c)] = true;
     return marks;
 }();
 
@@ -169,20 +170,22 @@ class Reader {
     // the string as they stand, else the string made in the buffer.
     std::optional<std::string_view> readString(std::string& buffer) {
         const std::size_t begin = ++at_;
+        // Most strings hold none of the bytes that change them: their end is the first quote.
         std::size_t end = begin;
-        for (;;) {
-            end = text_.find('"', end);
-            if (end == std::string_view::npos) return std::nullopt;
-            if (end == begin || text_[end - 1] != '\\') break;
-            ++end;
+        while (end < text_.size() && !endsPlainRun[static_cast<unsigned char>(text_[end])]) ++end;
+        if (end == text_.size()) return std::nullopt;
+        const std::size_t special = end - begin;
+        if (text_[end] != '"') {
+            for (;;) {
+                end = text_.find('"', end);
+                if (end == std::string_view::npos) return std::nullopt;
+                if (end == begin || text_[end - 1] != '\\') break;
+                ++end;
+            }
         }
         // The bytes between, each backslash-quote pair as a quote; in stored bytes a line
         // feed is CR LF and CRs are dropped, as in the text.
         const std::string_view inside = text_.substr(begin, end - begin);
-        std::size_t special = 0;
-        while (special < inside.size() && !mayChange[static_cast<unsigned char>(inside[special])]) {
-            ++special;
-        }
         at_ = end + 1;
         if (special == inside.size()) return inside;
         buffer.assign(inside.substr(0, special));
