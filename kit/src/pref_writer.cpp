@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
-#include <ranges>
 
 namespace hdi::core::internal {
 namespace {
@@ -127,8 +126,8 @@ char* writeSmallFixed(char* out, double value) {
     std::uint64_t fraction = units % unit;
     if (fraction == 0) return out;
     char digits[15];
-    for (char& digit : std::ranges::reverse_view(digits)) {
-        digit = static_cast<char>('0' + fraction % 10);
+    for (std::size_t i = sizeof digits; i-- > 0;) {
+        digits[i] = static_cast<char>('0' + fraction % 10);
         fraction /= 10;
     }
     std::size_t count = sizeof digits;
