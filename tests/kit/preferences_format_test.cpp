@@ -150,6 +150,8 @@ TEST(PreferencesFormat, NumbersAreRoundedAsPrintfRoundsThem) {
         {5e-324, "0"},
         {8191.999999999999, "8191.999999999999091"},
         {8192.000000000002, "8192.000000000001819"},
+        // Just above a tie, by the lowest bit of the remainder.
+        {2048.000017170011, "2048.000017170010779"},
     };
     for (const auto& c : ties) {
         EXPECT_EQ(internal::formatPrefsNumber(c.value), printed(c.value)) << c.text;
@@ -170,6 +172,42 @@ TEST(PreferencesFormat, NumbersAreRoundedAsPrintfRoundsThem) {
             ASSERT_EQ(internal::formatPrefsNumber(value), printed(value)) << value;
         }
     }
+}
+
+// Integers up to 2^53 are written with all their digits; beyond, a double no longer holds every
+// integer, and the number is written as the double nearest to it.
+TEST(PreferencesFormat, IntegersBeyond2To53AreWrittenAsTheirNearestDouble) {
+    const struct {
+        std::int64_t value;
+        std::string text;
+    } cases[] = {
+        {9007199254740991, "9007199254740991"}, {9007199254740992, "9007199254740992"},
+        {9007199254740993, "9007199254740992"}, {-9007199254740993, "-9007199254740992"},
+        {9007199254740995, "9007199254740996"},
+    };
+    for (const auto& c : cases) {
+        internal::PrefNode number(internal::PrefNode::Kind::number);
+        number.setInteger(c.value);
+        EXPECT_EQ(internal::writePrefsText(number), c.text) << c.value;
+    }
+}
+
+// Each line is indented by one tab for each container around it, however deep they nest (a
+// container in a container starts on a line of its own, after the indentation of its place).
+TEST(PreferencesFormat, DeeplyNestedContainersAreIndentedOneTabALevel) {
+    constexpr int depth = 12;
+    const auto root = internal::readPrefsText(std::string(depth, '[') + std::string(depth, ']'));
+    ASSERT_TRUE(root);
+    std::string expected = "[";
+    for (int level = 1; level < depth; ++level) {
+        const std::string tabs(level, '\t');
+        expected += "\r\n" + tabs + "\r\n" + tabs + "[";
+    }
+    expected += "\r\n\r\n" + std::string(depth - 1, '\t') + "]";
+    for (int level = depth - 2; level >= 0; --level) {
+        expected += "\r\n" + std::string(level, '\t') + "]";
+    }
+    EXPECT_EQ(internal::writePrefsText(*root), expected);
 }
 
 // Values stored through the value nodes, saved, loaded into a new document and read back.
