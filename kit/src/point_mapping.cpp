@@ -1,16 +1,86 @@
 #include "point_mapping.h"
 
 #include <algorithm>
+#include <compare>
+#include <cstddef>
+#include <iterator>
+#include <type_traits>
+#include <utility>
 
 namespace hdi::core::internal {
 
-// A new list is built from the other's points directly, without first filling it with default
-// points: a path holds up to 32,000 of them.
+namespace {
+
+// Walks one side's list of points and reads each as the other side's. A list built or assigned
+// from a pair of these is sized once and takes every point straight into place: no default fill
+// first, and no test for room at every point as when appending (a path holds up to 32,000 points).
+template <class From, class To>
+class ConvertingReader {
+  public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = To;
+    using difference_type = std::ptrdiff_t;
+    using pointer = void;
+    using reference = To;
+
+    ConvertingReader() = default;
+    explicit ConvertingReader(const From* at) : at_(at) {}
+
+    To operator*() const { return (*this)[0]; }
+    To operator[](difference_type n) const {
+        if constexpr (std::is_same_v<To, ArtboardSegPoint>) {
+            return fromHost(at_[n]);
+        } else {
+            return toHost(at_[n]);
+        }
+    }
+    ConvertingReader& operator++() { return *this += 1; }
+    ConvertingReader operator++(int) {
+        const ConvertingReader before = *this;
+        ++at_;
+        return before;
+    }
+    ConvertingReader& operator--() { return *this -= 1; }
+    ConvertingReader operator--(int) {
+        const ConvertingReader before = *this;
+        --at_;
+        return before;
+    }
+    ConvertingReader& operator+=(difference_type n) {
+        at_ += n;
+        return *this;
+    }
+    ConvertingReader& operator-=(difference_type n) {
+        at_ -= n;
+        return *this;
+    }
+    friend ConvertingReader operator+(ConvertingReader it, difference_type n) { return it += n; }
+    friend ConvertingReader operator+(difference_type n, ConvertingReader it) { return it += n; }
+    friend ConvertingReader operator-(ConvertingReader it, difference_type n) { return it -= n; }
+    friend difference_type operator-(ConvertingReader a, ConvertingReader b) {
+        return a.at_ - b.at_;
+    }
+    friend bool operator==(ConvertingReader a, ConvertingReader b) { return a.at_ == b.at_; }
+    friend std::strong_ordering operator<=>(ConvertingReader a, ConvertingReader b) {
+        return a.at_ <=> b.at_;
+    }
+
+  private:
+    const From* at_ = nullptr;
+};
+
+template <class To, class From>
+std::pair<ConvertingReader<From, To>, ConvertingReader<From, To>> readAs(
+    std::span<const From> points) {
+    return {ConvertingReader<From, To>(points.data()),
+            ConvertingReader<From, To>(points.data() + points.size())};
+}
+
+}  // namespace
 
 std::vector<ArtboardSegPoint> fromHost(std::span<const hostapi::SegPoint> points) {
-    std::vector<ArtboardSegPoint> result;
-    fromHost(points, result);
-    return result;
+    const auto [first, last] = readAs<ArtboardSegPoint>(points);
+    return std::vector<ArtboardSegPoint>(first, last);
 }
 
 void fromHost(std::span<const hostapi::SegPoint> points, std::vector<ArtboardSegPoint>& into) {
@@ -27,9 +97,8 @@ std::vector<hostapi::SegPoint>& hostPointsBuffer() {
 
 const std::vector<hostapi::SegPoint>& toHost(const std::vector<ArtboardSegPoint>& points) {
     std::vector<hostapi::SegPoint>& hostPoints = hostPointsBuffer();
-    hostPoints.clear();
-    hostPoints.reserve(points.size());
-    for (const ArtboardSegPoint& point : points) hostPoints.push_back(toHost(point));
+    const auto [first, last] = readAs<hostapi::SegPoint>(std::span(points));
+    hostPoints.assign(first, last);
     return hostPoints;
 }
 

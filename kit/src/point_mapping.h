@@ -1,7 +1,6 @@
 // Translation between the kit's points and the host's. Only kit sources include this file.
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -27,11 +26,13 @@ static_assert(sizeof(ArtboardSegPoint) == sizeof(hostapi::SegPoint) &&
               offsetof(ArtboardSegPoint, corner) == offsetof(hostapi::SegPoint, corner) &&
               sizeof(ArtboardPoint) == sizeof(hostapi::Point) &&
               offsetof(ArtboardPoint, y) == offsetof(hostapi::Point, y));
+// Field by field: the compiler turns it into the plain moves of a copy, where a bit_cast of the
+// whole point went through a copy on the stack.
 inline ArtboardSegPoint fromHost(const hostapi::SegPoint& point) {
-    return std::bit_cast<ArtboardSegPoint>(point);
+    return {fromHost(point.anchor), fromHost(point.in), fromHost(point.out), point.corner};
 }
 inline hostapi::SegPoint toHost(const ArtboardSegPoint& point) {
-    return std::bit_cast<hostapi::SegPoint>(point);
+    return {toHost(point.anchor), toHost(point.in), toHost(point.out), point.corner};
 }
 
 std::vector<ArtboardSegPoint> fromHost(std::span<const hostapi::SegPoint> points);
