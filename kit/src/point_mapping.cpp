@@ -27,9 +27,9 @@ std::vector<hostapi::SegPoint>& hostPointsBuffer() {
 
 const std::vector<hostapi::SegPoint>& toHost(const std::vector<ArtboardSegPoint>& points) {
     std::vector<hostapi::SegPoint>& hostPoints = hostPointsBuffer();
-    hostPoints.clear();
-    hostPoints.reserve(points.size());
-    for (const ArtboardSegPoint& point : points) hostPoints.push_back(toHost(point));
+    hostPoints.resize(points.size());
+    std::transform(points.begin(), points.end(), hostPoints.begin(),
+                   [](const ArtboardSegPoint& point) { return toHost(point); });
     return hostPoints;
 }
 
