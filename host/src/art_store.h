@@ -22,17 +22,27 @@
 
 namespace host::detail {
 
-struct Node {
-    hostapi::ArtHandle handle = 0;
+// What a drag reads and changes of thousands of paths at every event comes first, in one cache
+// line of its own: the kind, the points, their selection and the journal's stamp.
+struct alignas(64) Node {
     hostapi::ArtKind kind = hostapi::ArtKind::group;
+    // Whether the before-image the journal kept this round (see keptInRound) is of the whole node
+    // or of the path's points only (ArtStore::changePoints); not part of the drawing.
+    bool keptWhole = false;
+    std::vector<hostapi::SegPoint> points;  // paths
+    std::vector<std::uint8_t> selection;    // paths: SegmentSelectionBits, one per point
+    // The journal's round in which a before-image of this node was kept; not part of the
+    // drawing. A stamp on the node instead of a set of handles: a drag changes thousands of nodes
+    // at every event, and a set would allocate and free one entry for each.
+    std::uint64_t keptInRound = 0;
+
+    hostapi::ArtHandle handle = 0;
     hostapi::DocumentHandle document = 0;
     hostapi::ArtHandle parent = 0;  // 0 for the art group of a layer
 
     std::vector<hostapi::ArtHandle> children;  // groups: bottom to top
 
-    std::vector<hostapi::SegPoint> points;  // paths
-    std::vector<std::uint8_t> selection;    // paths: SegmentSelectionBits, one per point
-    bool closed = false;
+    bool closed = false;  // paths
     hostapi::PathStyle style;
 
     hostapi::Point topLeft;  // placed art
@@ -40,12 +50,8 @@ struct Node {
     double height = 0;
     bool placedSelected = false;
 
-    // The journal's round in which this node's before-image was kept; not part of the drawing.
-    // A stamp on the node instead of a set of handles: a drag changes thousands of nodes at every
-    // event, and a set would allocate and free one entry for each.
-    std::uint64_t keptInRound = 0;
-    // The round in which only this path's points were kept (ArtStore::changePoints).
-    std::uint64_t pointsKeptInRound = 0;
+    // This round's before-image is of the whole node (made this round counts as kept whole).
+    bool keptWholeIn(std::uint64_t round) const { return keptInRound == round && keptWhole; }
 };
 
 struct Layer {
@@ -112,7 +118,7 @@ class ArtStore {
     [[noreturn]] void reportNoArt(std::string_view op, hostapi::ArtHandle art) const;
     [[noreturn]] void reportNotAPath(std::string_view op, hostapi::ArtHandle path) const;
     void keepArt(hostapi::ArtHandle art);
-    void keepPoints(Node& path);
+    void keepPoints(hostapi::ArtHandle handle, Node& path);
     void keepDocument(hostapi::DocumentHandle document);
     void forgetKept();
     // While paused: the first change to art the journal holds keeps its state as the recorded
@@ -138,22 +144,19 @@ class ArtStore {
     // after them are spent ones kept for their buffers: a drag keeps the same nodes at every
     // event, and copying into a spent image of the same size allocates nothing.
     //
-    // An entry keeps either the whole node or only a path's points (pointsOnly), which lie in
-    // pointsBefore_ from pointsAt. A path's points are kept at most once a round and before any
-    // whole image of it: undone in reverse order, a later whole image (same point count, as only
-    // the places changed in between) restores the node and the points entry then the places.
+    // An entry keeps either the whole node or only a path's points (pointsOnly, in points). A
+    // path's points are kept at most once a round and before any whole image of it: undone in
+    // reverse order, a later whole image (same point count, as only the places changed in
+    // between) restores the node and the points entry then the places.
     struct ArtBefore {
         hostapi::ArtHandle handle = 0;
         bool existed = false;  // false: the art did not exist yet, the image is unused
         bool pointsOnly = false;
-        std::size_t pointsAt = 0;
-        std::size_t pointsCount = 0;
+        std::vector<hostapi::SegPoint> points;  // pointsOnly; else a spent buffer
         std::unique_ptr<Node> image;
     };
     std::vector<ArtBefore> artBefore_;
     std::size_t artKept_ = 0;
-    std::vector<hostapi::SegPoint> pointsBefore_;  // kept from round to round
-    std::size_t pointsKept_ = 0;
     // Increased whenever the kept images are forgotten, so every node's stamp goes stale at once.
     std::uint64_t round_ = 1;
     std::vector<std::pair<hostapi::DocumentHandle, std::optional<DocumentState>>> documentBefore_;

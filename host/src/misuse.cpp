@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 
 #include "hostapi/misuse.h"
@@ -15,6 +16,15 @@ namespace {
 double finiteProbe(const hostapi::SegPoint& p) {
     return ((p.anchor.x - p.anchor.x) + (p.in.x - p.in.x) + (p.out.x - p.out.x)) +
            ((p.anchor.y - p.anchor.y) + (p.in.y - p.in.y) + (p.out.y - p.out.y));
+}
+
+// A point's x and y in one register, for the pass over all points of a path.
+using CoordinatePair = double __attribute__((vector_size(2 * sizeof(double))));
+CoordinatePair pairOf(const hostapi::Point& point) {
+    CoordinatePair pair;
+    static_assert(sizeof pair == sizeof point);
+    std::memcpy(&pair, &point, sizeof pair);
+    return pair;
 }
 
 bool isFinite(const hostapi::SegPoint& p) {
@@ -62,10 +72,13 @@ void checkPoints(std::string_view operation, const std::vector<hostapi::SegPoint
                                     std::to_string(std::numeric_limits<std::int16_t>::max()) + ")");
     }
     // Every point of every path a drag moves or a join writes passes here: one pass without a
-    // branch, and a second only to name the point that failed.
-    bool allFinite = true;
-    for (const hostapi::SegPoint& p : points) allFinite &= finiteProbe(p) == 0;
-    if (allFinite) return;
+    // branch, x and y side by side, and a second only to name the point that failed.
+    CoordinatePair probe{0, 0};
+    for (const hostapi::SegPoint& p : points) {
+        probe += (pairOf(p.anchor) - pairOf(p.anchor)) + (pairOf(p.in) - pairOf(p.in)) +
+                 (pairOf(p.out) - pairOf(p.out));
+    }
+    if (probe[0] == 0 && probe[1] == 0) return;
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (!isFinite(points[i])) {
             reportMisuse(operation, "point " + std::to_string(i) +

@@ -91,9 +91,12 @@ void Documents::deleteSegments(ArtHandle path, std::int16_t first, std::int16_t 
 
 void Documents::selectedSegments(ArtHandle path, std::vector<SegPoint>& into) const {
     const Node& node = store_->path("PathSuite::selectedSegments", path);
-    into.clear();
+    // Sized once to what it will hold (the size of the previous path's, as a rule, so the list
+    // neither grows nor fills), then filled: thousands of paths at each drag event.
+    into.resize(anchorsSelected(node));
+    auto next = into.begin();
     for (std::size_t i = 0; i < node.points.size(); ++i) {
-        if ((node.selection[i] & hostapi::selectedAnchor) != 0) into.push_back(node.points[i]);
+        if ((node.selection[i] & hostapi::selectedAnchor) != 0) *next++ = node.points[i];
     }
 }
 

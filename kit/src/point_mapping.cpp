@@ -97,6 +97,8 @@ std::vector<hostapi::SegPoint>& hostPointsBuffer() {
 
 const std::vector<hostapi::SegPoint>& toHost(const std::vector<ArtboardSegPoint>& points) {
     std::vector<hostapi::SegPoint>& hostPoints = hostPointsBuffer();
+    // Assigned rather than resized: a list that grows (the join writes 31,999 points after a
+    // write of one) takes the new points straight into place, without a default fill first.
     const auto [first, last] = readAs<hostapi::SegPoint>(std::span(points));
     hostPoints.assign(first, last);
     return hostPoints;
