@@ -1,7 +1,6 @@
 #include "point_mapping.h"
 
 #include <algorithm>
-#include <compare>
 #include <cstddef>
 #include <iterator>
 #include <type_traits>
@@ -14,10 +13,11 @@ namespace {
 // Walks one side's list of points and reads each as the other side's. A list built or assigned
 // from a pair of these is sized once and takes every point straight into place: no default fill
 // first, and no test for room at every point as when appending (a path holds up to 32,000 points).
+// A forward iterator whose reference is the converted point itself, a value.
 template <class From, class To>
 class ConvertingReader {
   public:
-    using iterator_category = std::random_access_iterator_tag;
+    using iterator_category = std::forward_iterator_tag;
     using value_type = To;
     using difference_type = std::ptrdiff_t;
     using pointer = void;
@@ -26,44 +26,23 @@ class ConvertingReader {
     ConvertingReader() = default;
     explicit ConvertingReader(const From* at) : at_(at) {}
 
-    To operator*() const { return (*this)[0]; }
-    To operator[](difference_type n) const {
+    To operator*() const {
         if constexpr (std::is_same_v<To, ArtboardSegPoint>) {
-            return fromHost(at_[n]);
+            return fromHost(*at_);
         } else {
-            return toHost(at_[n]);
+            return toHost(*at_);
         }
     }
-    ConvertingReader& operator++() { return *this += 1; }
+    ConvertingReader& operator++() {
+        ++at_;
+        return *this;
+    }
     ConvertingReader operator++(int) {
         const ConvertingReader before = *this;
         ++at_;
         return before;
     }
-    ConvertingReader& operator--() { return *this -= 1; }
-    ConvertingReader operator--(int) {
-        const ConvertingReader before = *this;
-        --at_;
-        return before;
-    }
-    ConvertingReader& operator+=(difference_type n) {
-        at_ += n;
-        return *this;
-    }
-    ConvertingReader& operator-=(difference_type n) {
-        at_ -= n;
-        return *this;
-    }
-    friend ConvertingReader operator+(ConvertingReader it, difference_type n) { return it += n; }
-    friend ConvertingReader operator+(difference_type n, ConvertingReader it) { return it += n; }
-    friend ConvertingReader operator-(ConvertingReader it, difference_type n) { return it -= n; }
-    friend difference_type operator-(ConvertingReader a, ConvertingReader b) {
-        return a.at_ - b.at_;
-    }
-    friend bool operator==(ConvertingReader a, ConvertingReader b) { return a.at_ == b.at_; }
-    friend std::strong_ordering operator<=>(ConvertingReader a, ConvertingReader b) {
-        return a.at_ <=> b.at_;
-    }
+    bool operator==(const ConvertingReader&) const = default;
 
   private:
     const From* at_ = nullptr;
