@@ -47,12 +47,28 @@ Node& ArtStore::change(ArtHandle art) {
 std::vector<hostapi::SegPoint>& ArtStore::changePoints(ArtHandle path) {
     Node* node = path < art_.size() ? art_[path].get() : nullptr;
     if (node == nullptr) reportMisuse("change", "art " + std::to_string(path) + " names no art");
-    if (recording_ && !paused_) {
-        keepPoints(path, *node);
-    } else {
+    if (!recording_ || paused_) {
         keepArt(path);
+    } else if (ArtBefore* before = newPointsEntry(path, *node)) {
+        // The path goes on with a copy of its points in the entry's spent buffer (the same size
+        // as a rule), and the entry keeps the path's own buffer: taking the change back is then a
+        // swap, not a copy.
+        before->points = node->points;
+        std::swap(before->points, node->points);
     }
     return node->points;
+}
+
+void ArtStore::replacePoints(ArtHandle path, std::vector<hostapi::SegPoint>& points) {
+    Node* node = path < art_.size() ? art_[path].get() : nullptr;
+    if (node == nullptr) reportMisuse("change", "art " + std::to_string(path) + " names no art");
+    if (!recording_ || paused_) {
+        keepArt(path);
+    } else if (ArtBefore* before = newPointsEntry(path, *node)) {
+        // The entry takes the path's buffer and gives its spent one for the caller's next use.
+        std::swap(before->points, node->points);
+    }
+    std::swap(node->points, points);
 }
 
 void ArtStore::removeAllPoints(ArtHandle path) {
@@ -135,9 +151,9 @@ void ArtStore::keepArt(ArtHandle art) {
     }
 }
 
-void ArtStore::keepPoints(ArtHandle handle, Node& path) {
+ArtStore::ArtBefore* ArtStore::newPointsEntry(ArtHandle handle, Node& path) {
     // Art made in this round, or kept whole, is taken back whole.
-    if (path.keptInRound == round_) return;
+    if (path.keptInRound == round_) return nullptr;
     path.keptInRound = round_;
     path.keptWhole = false;
     if (artKept_ == artBefore_.size()) artBefore_.emplace_back();
@@ -145,11 +161,7 @@ void ArtStore::keepPoints(ArtHandle handle, Node& path) {
     before.handle = handle;
     before.existed = true;
     before.pointsOnly = true;
-    // The path goes on with a copy of its points in the entry's spent buffer (the same size as a
-    // rule: a drag keeps the same paths in the same order at every event), and the entry keeps
-    // the path's own buffer: taking the change back is then a swap, not a copy.
-    before.points = path.points;
-    std::swap(before.points, path.points);
+    return &before;
 }
 
 void ArtStore::keepDocument(DocumentHandle document) {

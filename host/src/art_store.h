@@ -94,6 +94,10 @@ class ArtStore {
     // The points of a path whose places change and nothing else, not even their count: the
     // journal keeps the points alone. The path must exist.
     std::vector<hostapi::SegPoint>& changePoints(hostapi::ArtHandle path);
+    // Gives a path the points in `points`, as many as it holds (only their places change), by
+    // taking over their buffer; `points` is left holding a buffer to reuse. The journal keeps the
+    // path's own buffer as its before-image: no point is copied either way. The path must exist.
+    void replacePoints(hostapi::ArtHandle path, std::vector<hostapi::SegPoint>& points);
     // Removes every point of a path (a join writes the path anew): a before-image taken now takes
     // the points over rather than copying them. The path must exist.
     void removeAllPoints(hostapi::ArtHandle path);
@@ -118,7 +122,10 @@ class ArtStore {
     [[noreturn]] void reportNoArt(std::string_view op, hostapi::ArtHandle art) const;
     [[noreturn]] void reportNotAPath(std::string_view op, hostapi::ArtHandle path) const;
     void keepArt(hostapi::ArtHandle art);
-    void keepPoints(hostapi::ArtHandle handle, Node& path);
+    struct ArtBefore;
+    // The entry for a before-image of a path's points alone, its buffer a spent one; null when
+    // the path is already kept this round. Only while recording and not paused.
+    ArtBefore* newPointsEntry(hostapi::ArtHandle handle, Node& path);
     void keepDocument(hostapi::DocumentHandle document);
     void forgetKept();
     // While paused: the first change to art the journal holds keeps its state as the recorded

@@ -2,33 +2,18 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 
+#include "coordinate_pair.h"
 #include "hostapi/misuse.h"
 
 namespace host::detail {
 
 namespace {
 
-// v - v is 0 for a finite v and NaN for an infinity or NaN, and NaN stays NaN through the sums:
-// the sum over a point is 0 exactly when all six coordinates are finite.
-double finiteProbe(const hostapi::SegPoint& p) {
-    return ((p.anchor.x - p.anchor.x) + (p.in.x - p.in.x) + (p.out.x - p.out.x)) +
-           ((p.anchor.y - p.anchor.y) + (p.in.y - p.in.y) + (p.out.y - p.out.y));
-}
-
-// A point's x and y in one register, for the pass over all points of a path.
-using CoordinatePair = double __attribute__((vector_size(2 * sizeof(double))));
-CoordinatePair pairOf(const hostapi::Point& point) {
-    CoordinatePair pair;
-    static_assert(sizeof pair == sizeof point);
-    std::memcpy(&pair, &point, sizeof pair);
-    return pair;
-}
-
 bool isFinite(const hostapi::SegPoint& p) {
-    return finiteProbe(p) == 0;
+    return allFinite(finiteProbe(pairOf(p.anchor)) + finiteProbe(pairOf(p.in)) +
+                     finiteProbe(pairOf(p.out)));
 }
 
 // The watch of the message being handled on this thread; the host calls modules on its main
@@ -75,10 +60,10 @@ void checkPoints(std::string_view operation, const std::vector<hostapi::SegPoint
     // branch, x and y side by side, and a second only to name the point that failed.
     CoordinatePair probe{0, 0};
     for (const hostapi::SegPoint& p : points) {
-        probe += (pairOf(p.anchor) - pairOf(p.anchor)) + (pairOf(p.in) - pairOf(p.in)) +
-                 (pairOf(p.out) - pairOf(p.out));
+        probe +=
+            finiteProbe(pairOf(p.anchor)) + finiteProbe(pairOf(p.in)) + finiteProbe(pairOf(p.out));
     }
-    if (probe[0] == 0 && probe[1] == 0) return;
+    if (allFinite(probe)) return;
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (!isFinite(points[i])) {
             reportMisuse(operation, "point " + std::to_string(i) +

@@ -20,11 +20,23 @@ namespace {
 constexpr std::uint8_t allBits =
     hostapi::selectedAnchor | hostapi::selectedIn | hostapi::selectedOut;
 
+// The selection of a path is read whole, without a branch: the mover lists and asks about
+// thousands of paths at every drag event.
+std::uint8_t bitsOfAny(const std::vector<std::uint8_t>& selection) {
+    std::uint8_t any = 0;
+    for (std::uint8_t bits : selection) any |= bits;
+    return any;
+}
+std::uint8_t bitsOfAll(const std::vector<std::uint8_t>& selection) {
+    std::uint8_t all = allBits;
+    for (std::uint8_t bits : selection) all &= bits;
+    return all;
+}
+
 bool anySelected(const ArtStore& store, const Node& node) {
     switch (node.kind) {
         case ArtKind::path:
-            return std::any_of(node.selection.begin(), node.selection.end(),
-                               [](std::uint8_t bits) { return bits != 0; });
+            return bitsOfAny(node.selection) != 0;
         case ArtKind::placed:
             return node.placedSelected;
         case ArtKind::group:
@@ -40,9 +52,7 @@ bool whollySelected(const ArtStore& store, const Node& node) {
     switch (node.kind) {
         case ArtKind::path:
             return !node.selection.empty() &&
-                   std::all_of(node.selection.begin(), node.selection.end(), [](std::uint8_t bits) {
-                       return (bits & hostapi::selectedAnchor) != 0;
-                   });
+                   (bitsOfAll(node.selection) & hostapi::selectedAnchor) != 0;
         case ArtKind::placed:
             return node.placedSelected;
         case ArtKind::group:
