@@ -1,6 +1,5 @@
 #include "point_mapping.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <iterator>
 #include <type_traits>
@@ -62,20 +61,8 @@ std::vector<ArtboardSegPoint> fromHost(std::span<const hostapi::SegPoint> points
     return std::vector<ArtboardSegPoint>(first, last);
 }
 
-void fromHost(std::span<const hostapi::SegPoint> points, std::vector<ArtboardSegPoint>& into) {
-    // The caller's list is reused for path after path: it rarely grows.
-    into.resize(points.size());
-    std::transform(points.begin(), points.end(), into.begin(),
-                   [](const hostapi::SegPoint& point) { return fromHost(point); });
-}
-
-std::vector<hostapi::SegPoint>& hostPointsBuffer() {
-    static std::vector<hostapi::SegPoint> hostPoints;
-    return hostPoints;
-}
-
 const std::vector<hostapi::SegPoint>& toHost(const std::vector<ArtboardSegPoint>& points) {
-    std::vector<hostapi::SegPoint>& hostPoints = hostPointsBuffer();
+    static std::vector<hostapi::SegPoint> hostPoints;
     // Assigned rather than resized: a list that grows (the join writes 31,999 points after a
     // write of one) takes the new points straight into place, without a default fill first.
     const auto [first, last] = readAs<hostapi::SegPoint>(std::span(points));

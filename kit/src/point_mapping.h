@@ -36,15 +36,10 @@ inline hostapi::SegPoint toHost(const ArtboardSegPoint& point) {
 }
 
 std::vector<ArtboardSegPoint> fromHost(std::span<const hostapi::SegPoint> points);
-// The same into a list of the caller's, in place of what it held.
-void fromHost(std::span<const hostapi::SegPoint> points, std::vector<ArtboardSegPoint>& into);
 
-// One list of points in the host's form for every call that hands points to the host or has the
-// host fill them in: the mover reads and writes thousands of paths at each drag event, and the
-// host has copied the points when its call returns. The kit runs on the main thread only. What
-// the list holds is valid until the next call that uses it.
-std::vector<hostapi::SegPoint>& hostPointsBuffer();
-// The points in the host's form, in that list.
+// The points in the host's form, in one list kept for every call that hands points to the host:
+// a join writes up to 32,000 of them, and the host has copied them when its call returns. The kit
+// runs on the main thread only. What the list holds is valid until the next call.
 const std::vector<hostapi::SegPoint>& toHost(const std::vector<ArtboardSegPoint>& points);
 
 }  // namespace hdi::core::internal
