@@ -88,7 +88,7 @@ void ArtStore::removeAllPoints(ArtHandle path) {
         keepArt(path);
         node->points.clear();
     }
-    node->selection.clear();
+    node->changeSelection().clear();
 }
 
 ArtHandle ArtStore::create(Node node) {

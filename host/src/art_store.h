@@ -23,14 +23,29 @@
 namespace host::detail {
 
 // What a drag reads and changes of thousands of paths at every event comes first, in one cache
-// line of its own: the kind, the points, their selection and the journal's stamp.
+// line of its own: the kind, the points, their selection and its summary, the journal's stamp.
 struct alignas(64) Node {
+  public:
     hostapi::ArtKind kind = hostapi::ArtKind::group;
     // Whether the before-image the journal kept this round (see keptInRound) is of the whole node
     // or of the path's points only (ArtStore::changePoints); not part of the drawing.
     bool keptWhole = false;
+
+  private:
+    // The bits set in every point's selection state and in any point's (all bits for a path
+    // without points), and whether they are out of date: listing the selection of a large
+    // drawing reads these rather than every path's list.
+    mutable bool selectionChanged_ = true;
+    mutable std::uint8_t bitsOfAll_ = 0;
+    mutable std::uint8_t bitsOfAny_ = 0;
+
+  public:
     std::vector<hostapi::SegPoint> points;  // paths
-    std::vector<std::uint8_t> selection;    // paths: SegmentSelectionBits, one per point
+
+  private:
+    std::vector<std::uint8_t> selection_;  // paths: SegmentSelectionBits, one per point
+
+  public:
     // The journal's round in which a before-image of this node was kept; not part of the
     // drawing. A stamp on the node instead of a set of handles: a drag changes thousands of nodes
     // at every event, and a set would allocate and free one entry for each.
@@ -52,6 +67,33 @@ struct alignas(64) Node {
 
     // This round's before-image is of the whole node (made this round counts as kept whole).
     bool keptWholeIn(std::uint64_t round) const { return keptInRound == round && keptWhole; }
+
+    const std::vector<std::uint8_t>& selection() const { return selection_; }
+    // The only way to change the selection, so that the summary follows it: the list returned
+    // is to be changed at once, before the summary is read again.
+    std::vector<std::uint8_t>& changeSelection() {
+        selectionChanged_ = true;
+        return selection_;
+    }
+    std::uint8_t selectionBitsOfAll() const {
+        if (selectionChanged_) summarizeSelection();
+        return bitsOfAll_;
+    }
+    std::uint8_t selectionBitsOfAny() const {
+        if (selectionChanged_) summarizeSelection();
+        return bitsOfAny_;
+    }
+
+  private:
+    void summarizeSelection() const {
+        bitsOfAll_ = hostapi::selectedAnchor | hostapi::selectedIn | hostapi::selectedOut;
+        bitsOfAny_ = 0;
+        for (std::uint8_t bits : selection_) {
+            bitsOfAll_ &= bits;
+            bitsOfAny_ |= bits;
+        }
+        selectionChanged_ = false;
+    }
 };
 
 struct Layer {

@@ -70,7 +70,7 @@ void Documents::setSegmentCount(ArtHandle path, std::int16_t count) {
     }
     Node& node = store_->change(path);
     node.points.resize(static_cast<std::size_t>(count));
-    node.selection.resize(static_cast<std::size_t>(count), 0);
+    node.changeSelection().resize(static_cast<std::size_t>(count), 0);
 }
 
 void Documents::deleteSegments(ArtHandle path, std::int16_t first, std::int16_t count) {
@@ -82,7 +82,8 @@ void Documents::deleteSegments(ArtHandle path, std::int16_t first, std::int16_t 
     }
     Node& node = store_->change(path);
     node.points.erase(node.points.begin() + first, node.points.begin() + first + count);
-    node.selection.erase(node.selection.begin() + first, node.selection.begin() + first + count);
+    std::vector<std::uint8_t>& selection = node.changeSelection();
+    selection.erase(selection.begin() + first, selection.begin() + first + count);
 }
 
 void Documents::moveSelectedSegments(ArtHandle path, hostapi::Point delta) {
@@ -104,7 +105,7 @@ void Documents::moveSelectedSegments(ArtHandle path, hostapi::Point delta) {
     movedPoints_.resize(count);
     bool anyMoved = false;
     for (std::size_t i = 0; i < count; ++i) {
-        const bool moves = (node.selection[i] & hostapi::selectedAnchor) != 0;
+        const bool moves = (node.selection()[i] & hostapi::selectedAnchor) != 0;
         anyMoved |= moves;
         const CoordinatePair by = moves ? move : stay;
         const SegPoint& from = node.points[i];
@@ -140,9 +141,10 @@ void Documents::reversePath(ArtHandle path) {
     store_->path("PathSuite::reversePath", path);
     Node& node = store_->change(path);
     std::reverse(node.points.begin(), node.points.end());
-    std::reverse(node.selection.begin(), node.selection.end());
+    std::vector<std::uint8_t>& selection = node.changeSelection();
+    std::reverse(selection.begin(), selection.end());
     for (SegPoint& p : node.points) std::swap(p.in, p.out);
-    for (std::uint8_t& bits : node.selection) {
+    for (std::uint8_t& bits : selection) {
         const bool in = (bits & hostapi::selectedIn) != 0;
         const bool out = (bits & hostapi::selectedOut) != 0;
         bits = static_cast<std::uint8_t>((bits & hostapi::selectedAnchor) |
