@@ -8,10 +8,12 @@
 // slows both alike: "ratio" is the operation's time over the copy's. Each runs several times in a
 // world of its own (a new host and document); read the median of the repetitions.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <ctime>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "hdi/core/plugin_main.h"
@@ -23,7 +25,11 @@ namespace {
 
 class BenchHost {
   public:
-    BenchHost() : profile_(std::filesystem::temp_directory_path() / "trevale-bench-profile") {
+    // A profile folder of this process's own: a benchmark run at the same time by someone else on
+    // the machine would otherwise remove it in the middle of this one.
+    BenchHost()
+        : profile_(std::filesystem::temp_directory_path() /
+                   ("trevale-bench-profile-" + std::to_string(getpid()))) {
         app_ = std::make_unique<host::HostApp>(host::HostOptions{.profileDir = profile_});
         app_->loadLinkedModule(&PluginMain, "TrevalePlugin");
         app_->startUp();

@@ -47,18 +47,34 @@ Node& ArtStore::change(ArtHandle art) {
 std::vector<hostapi::SegPoint>& ArtStore::changePoints(ArtHandle path) {
     Node* node = path < art_.size() ? art_[path].get() : nullptr;
     if (node == nullptr) reportMisuse("change", "art " + std::to_string(path) + " names no art");
-    if (recording_ && !paused_) {
-        keepPoints(*node);
-    } else {
+    if (!recording_ || paused_) {
         keepArt(path);
+    } else if (ArtBefore* before = newPointsEntry(path, *node)) {
+        // The path goes on with a copy of its points in the entry's spent buffer (the same size
+        // as a rule), and the entry keeps the path's own buffer: taking the change back is then a
+        // swap, not a copy.
+        before->points = node->points;
+        std::swap(before->points, node->points);
     }
     return node->points;
+}
+
+void ArtStore::replacePoints(ArtHandle path, std::vector<hostapi::SegPoint>& points) {
+    Node* node = path < art_.size() ? art_[path].get() : nullptr;
+    if (node == nullptr) reportMisuse("change", "art " + std::to_string(path) + " names no art");
+    if (!recording_ || paused_) {
+        keepArt(path);
+    } else if (ArtBefore* before = newPointsEntry(path, *node)) {
+        // The entry takes the path's buffer and gives its spent one for the caller's next use.
+        std::swap(before->points, node->points);
+    }
+    std::swap(node->points, points);
 }
 
 void ArtStore::removeAllPoints(ArtHandle path) {
     Node* node = path < art_.size() ? art_[path].get() : nullptr;
     if (node == nullptr) reportMisuse("change", "art " + std::to_string(path) + " names no art");
-    if (recording_ && !paused_ && node->keptInRound != round_) {
+    if (recording_ && !paused_ && !node->keptWholeIn(round_)) {
         // The image is taken of the path without its points, then given them; the path keeps
         // the spent image's buffer for the points to come.
         std::vector<hostapi::SegPoint> points = std::move(node->points);
@@ -72,7 +88,7 @@ void ArtStore::removeAllPoints(ArtHandle path) {
         keepArt(path);
         node->points.clear();
     }
-    node->selection.clear();
+    node->changeSelection().clear();
 }
 
 ArtHandle ArtStore::create(Node node) {
@@ -82,6 +98,7 @@ ArtHandle ArtStore::create(Node node) {
     // Kept as not existing while recording: its later changes need no image. What the user makes
     // between two tool events is not the module's and is never kept.
     node.keptInRound = recording_ && !paused_ ? round_ : 0;
+    node.keptWhole = true;
     if (art_.size() <= handle) art_.resize(handle + 1);
     art_[handle] = std::make_unique<Node>(std::move(node));
     return handle;
@@ -117,7 +134,7 @@ void ArtStore::keepArt(ArtHandle art) {
     if (!recording_) return;
     Node* live = art < art_.size() ? art_[art].get() : nullptr;
     // A handle that names no art is a new one (handles are never reused): it cannot be kept yet.
-    if (live != nullptr && live->keptInRound == round_) return;
+    if (live != nullptr && live->keptWholeIn(round_)) return;
     if (artKept_ == artBefore_.size()) artBefore_.emplace_back();
     ArtBefore& before = artBefore_[artKept_++];
     before.handle = art;
@@ -125,6 +142,7 @@ void ArtStore::keepArt(ArtHandle art) {
     before.pointsOnly = false;
     if (before.existed) {
         live->keptInRound = round_;
+        live->keptWhole = true;
         if (before.image) {
             *before.image = *live;  // into the spent image's buffers
         } else {
@@ -133,22 +151,17 @@ void ArtStore::keepArt(ArtHandle art) {
     }
 }
 
-void ArtStore::keepPoints(Node& path) {
+ArtStore::ArtBefore* ArtStore::newPointsEntry(ArtHandle handle, Node& path) {
     // Art made in this round, or kept whole, is taken back whole.
-    if (path.keptInRound == round_ || path.pointsKeptInRound == round_) return;
-    path.pointsKeptInRound = round_;
+    if (path.keptInRound == round_) return nullptr;
+    path.keptInRound = round_;
+    path.keptWhole = false;
     if (artKept_ == artBefore_.size()) artBefore_.emplace_back();
     ArtBefore& before = artBefore_[artKept_++];
-    before.handle = path.handle;
+    before.handle = handle;
     before.existed = true;
     before.pointsOnly = true;
-    before.pointsAt = pointsKept_;
-    before.pointsCount = path.points.size();
-    // pointsBefore_ only grows: its first pointsKept_ points are this round's.
-    pointsKept_ += path.points.size();
-    if (pointsBefore_.size() < pointsKept_) pointsBefore_.resize(2 * pointsKept_);
-    std::copy(path.points.begin(), path.points.end(),
-              pointsBefore_.begin() + static_cast<std::ptrdiff_t>(before.pointsAt));
+    return &before;
 }
 
 void ArtStore::keepDocument(DocumentHandle document) {
@@ -167,7 +180,7 @@ void ArtStore::keepAfterImage(ArtHandle art) {
     if (!recording_) return;
     const Node* live = art < art_.size() ? art_[art].get() : nullptr;
     // Only art the recording holds (its stamp is this round's) needs an after-image.
-    if (live == nullptr || live->keptInRound != round_ || artAfter_.contains(art)) return;
+    if (live == nullptr || !live->keptWholeIn(round_) || artAfter_.contains(art)) return;
     artAfter_.emplace(art, *live);
 }
 
@@ -195,11 +208,9 @@ void ArtStore::rollBack() {
         if (before.pointsOnly) {
             // Gone only when the user removed it while paused: it stays removed. The count is
             // the kept one, as every change to it since kept the path whole and went back first.
-            if (live != nullptr && live->points.size() == before.pointsCount) {
-                const auto kept =
-                    pointsBefore_.begin() + static_cast<std::ptrdiff_t>(before.pointsAt);
-                std::copy(kept, kept + static_cast<std::ptrdiff_t>(before.pointsCount),
-                          live->points.begin());
+            // The preview's buffer becomes the entry's spent one, for the next round's copy.
+            if (live != nullptr && live->points.size() == before.points.size()) {
+                std::swap(live->points, before.points);
             }
         } else if (before.existed) {
             // The image takes the live node's place, and the preview node becomes the spent image
@@ -228,7 +239,6 @@ void ArtStore::stopRecording() {
 
 void ArtStore::forgetKept() {
     artKept_ = 0;
-    pointsKept_ = 0;
     ++round_;
     documentBefore_.clear();
     currentBefore_.reset();

@@ -22,17 +22,42 @@
 
 namespace host::detail {
 
-struct Node {
-    hostapi::ArtHandle handle = 0;
+// What a drag reads and changes of thousands of paths at every event comes first, in one cache
+// line of its own: the kind, the points, their selection and its summary, the journal's stamp.
+struct alignas(64) Node {
+  public:
     hostapi::ArtKind kind = hostapi::ArtKind::group;
+    // Whether the before-image the journal kept this round (see keptInRound) is of the whole node
+    // or of the path's points only (ArtStore::changePoints); not part of the drawing.
+    bool keptWhole = false;
+
+  private:
+    // The bits set in every point's selection state and in any point's (all bits for a path
+    // without points), and whether they are out of date: listing the selection of a large
+    // drawing reads these rather than every path's list.
+    mutable bool selectionChanged_ = true;
+    mutable std::uint8_t bitsOfAll_ = 0;
+    mutable std::uint8_t bitsOfAny_ = 0;
+
+  public:
+    std::vector<hostapi::SegPoint> points;  // paths
+
+  private:
+    std::vector<std::uint8_t> selection_;  // paths: SegmentSelectionBits, one per point
+
+  public:
+    // The journal's round in which a before-image of this node was kept; not part of the
+    // drawing. A stamp on the node instead of a set of handles: a drag changes thousands of nodes
+    // at every event, and a set would allocate and free one entry for each.
+    std::uint64_t keptInRound = 0;
+
+    hostapi::ArtHandle handle = 0;
     hostapi::DocumentHandle document = 0;
     hostapi::ArtHandle parent = 0;  // 0 for the art group of a layer
 
     std::vector<hostapi::ArtHandle> children;  // groups: bottom to top
 
-    std::vector<hostapi::SegPoint> points;  // paths
-    std::vector<std::uint8_t> selection;    // paths: SegmentSelectionBits, one per point
-    bool closed = false;
+    bool closed = false;  // paths
     hostapi::PathStyle style;
 
     hostapi::Point topLeft;  // placed art
@@ -40,12 +65,35 @@ struct Node {
     double height = 0;
     bool placedSelected = false;
 
-    // The journal's round in which this node's before-image was kept; not part of the drawing.
-    // A stamp on the node instead of a set of handles: a drag changes thousands of nodes at every
-    // event, and a set would allocate and free one entry for each.
-    std::uint64_t keptInRound = 0;
-    // The round in which only this path's points were kept (ArtStore::changePoints).
-    std::uint64_t pointsKeptInRound = 0;
+    // This round's before-image is of the whole node (made this round counts as kept whole).
+    bool keptWholeIn(std::uint64_t round) const { return keptInRound == round && keptWhole; }
+
+    const std::vector<std::uint8_t>& selection() const { return selection_; }
+    // The only way to change the selection, so that the summary follows it: the list returned
+    // is to be changed at once, before the summary is read again.
+    std::vector<std::uint8_t>& changeSelection() {
+        selectionChanged_ = true;
+        return selection_;
+    }
+    std::uint8_t selectionBitsOfAll() const {
+        if (selectionChanged_) summarizeSelection();
+        return bitsOfAll_;
+    }
+    std::uint8_t selectionBitsOfAny() const {
+        if (selectionChanged_) summarizeSelection();
+        return bitsOfAny_;
+    }
+
+  private:
+    void summarizeSelection() const {
+        bitsOfAll_ = hostapi::selectedAnchor | hostapi::selectedIn | hostapi::selectedOut;
+        bitsOfAny_ = 0;
+        for (std::uint8_t bits : selection_) {
+            bitsOfAll_ &= bits;
+            bitsOfAny_ |= bits;
+        }
+        selectionChanged_ = false;
+    }
 };
 
 struct Layer {
@@ -88,6 +136,10 @@ class ArtStore {
     // The points of a path whose places change and nothing else, not even their count: the
     // journal keeps the points alone. The path must exist.
     std::vector<hostapi::SegPoint>& changePoints(hostapi::ArtHandle path);
+    // Gives a path the points in `points`, as many as it holds (only their places change), by
+    // taking over their buffer; `points` is left holding a buffer to reuse. The journal keeps the
+    // path's own buffer as its before-image: no point is copied either way. The path must exist.
+    void replacePoints(hostapi::ArtHandle path, std::vector<hostapi::SegPoint>& points);
     // Removes every point of a path (a join writes the path anew): a before-image taken now takes
     // the points over rather than copying them. The path must exist.
     void removeAllPoints(hostapi::ArtHandle path);
@@ -112,7 +164,10 @@ class ArtStore {
     [[noreturn]] void reportNoArt(std::string_view op, hostapi::ArtHandle art) const;
     [[noreturn]] void reportNotAPath(std::string_view op, hostapi::ArtHandle path) const;
     void keepArt(hostapi::ArtHandle art);
-    void keepPoints(Node& path);
+    struct ArtBefore;
+    // The entry for a before-image of a path's points alone, its buffer a spent one; null when
+    // the path is already kept this round. Only while recording and not paused.
+    ArtBefore* newPointsEntry(hostapi::ArtHandle handle, Node& path);
     void keepDocument(hostapi::DocumentHandle document);
     void forgetKept();
     // While paused: the first change to art the journal holds keeps its state as the recorded
@@ -138,22 +193,19 @@ class ArtStore {
     // after them are spent ones kept for their buffers: a drag keeps the same nodes at every
     // event, and copying into a spent image of the same size allocates nothing.
     //
-    // An entry keeps either the whole node or only a path's points (pointsOnly), which lie in
-    // pointsBefore_ from pointsAt. A path's points are kept at most once a round and before any
-    // whole image of it: undone in reverse order, a later whole image (same point count, as only
-    // the places changed in between) restores the node and the points entry then the places.
+    // An entry keeps either the whole node or only a path's points (pointsOnly, in points). A
+    // path's points are kept at most once a round and before any whole image of it: undone in
+    // reverse order, a later whole image (same point count, as only the places changed in
+    // between) restores the node and the points entry then the places.
     struct ArtBefore {
         hostapi::ArtHandle handle = 0;
         bool existed = false;  // false: the art did not exist yet, the image is unused
         bool pointsOnly = false;
-        std::size_t pointsAt = 0;
-        std::size_t pointsCount = 0;
+        std::vector<hostapi::SegPoint> points;  // pointsOnly; else a spent buffer
         std::unique_ptr<Node> image;
     };
     std::vector<ArtBefore> artBefore_;
     std::size_t artKept_ = 0;
-    std::vector<hostapi::SegPoint> pointsBefore_;  // kept from round to round
-    std::size_t pointsKept_ = 0;
     // Increased whenever the kept images are forgotten, so every node's stamp goes stale at once.
     std::uint64_t round_ = 1;
     std::vector<std::pair<hostapi::DocumentHandle, std::optional<DocumentState>>> documentBefore_;

@@ -232,7 +232,7 @@ ArtHandle Documents::addPath(ArtHandle parent, const std::vector<hostapi::SegPoi
     detail::checkPoints("addPath", points);
     Node node = newNode(ArtKind::path, group.document);
     node.points = points;
-    node.selection.assign(points.size(), 0);
+    node.changeSelection().assign(points.size(), 0);
     node.closed = closed;
     node.style = style;
     const ArtHandle art = store_->create(std::move(node));

@@ -79,8 +79,8 @@ void dumpArt(const ArtStore& store, const Node& node, int depth, std::string& ou
                 const hostapi::SegPoint& p = node.points[i];
                 out += indent + "  point " + std::to_string(i) + " anchor " + point(p.anchor) +
                        " in " + point(p.in) + " out " + point(p.out) + " corner " +
-                       std::to_string(p.corner) + " selected " + std::to_string(node.selection[i]) +
-                       "\n";
+                       std::to_string(p.corner) + " selected " +
+                       std::to_string(node.selection()[i]) + "\n";
             }
             break;
         case hostapi::ArtKind::placed:

@@ -42,12 +42,13 @@ void carry(Node& before, const Node& after, const Node& now) {
         before.children = carriedChildren(before.children, after.children, now.children);
     }
     // Bit by bit: a bit the user set or cleared is set or cleared, the others stay as they were.
-    const std::size_t count = before.selection.size();
-    if (after.selection.size() == count && now.selection.size() == count) {
+    const std::size_t count = before.selection().size();
+    if (after.selection().size() == count && now.selection().size() == count) {
+        std::vector<std::uint8_t>& carried = before.changeSelection();
         for (std::size_t i = 0; i < count; ++i) {
-            const std::uint8_t changed = now.selection[i] ^ after.selection[i];
-            before.selection[i] = static_cast<std::uint8_t>((before.selection[i] & ~changed) |
-                                                            (now.selection[i] & changed));
+            const std::uint8_t changed = now.selection()[i] ^ after.selection()[i];
+            carried[i] =
+                static_cast<std::uint8_t>((carried[i] & ~changed) | (now.selection()[i] & changed));
         }
     }
     if (now.placedSelected != after.placedSelected) before.placedSelected = now.placedSelected;

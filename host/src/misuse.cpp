@@ -4,21 +4,16 @@
 #include <cstdint>
 #include <limits>
 
+#include "coordinate_pair.h"
 #include "hostapi/misuse.h"
 
 namespace host::detail {
 
 namespace {
 
-// v - v is 0 for a finite v and NaN for an infinity or NaN, and NaN stays NaN through the sums:
-// the sum over a point is 0 exactly when all six coordinates are finite.
-double finiteProbe(const hostapi::SegPoint& p) {
-    return ((p.anchor.x - p.anchor.x) + (p.in.x - p.in.x) + (p.out.x - p.out.x)) +
-           ((p.anchor.y - p.anchor.y) + (p.in.y - p.in.y) + (p.out.y - p.out.y));
-}
-
 bool isFinite(const hostapi::SegPoint& p) {
-    return finiteProbe(p) == 0;
+    return allFinite(finiteProbe(pairOf(p.anchor)) + finiteProbe(pairOf(p.in)) +
+                     finiteProbe(pairOf(p.out)));
 }
 
 // The watch of the message being handled on this thread; the host calls modules on its main
@@ -62,10 +57,13 @@ void checkPoints(std::string_view operation, const std::vector<hostapi::SegPoint
                                     std::to_string(std::numeric_limits<std::int16_t>::max()) + ")");
     }
     // Every point of every path a drag moves or a join writes passes here: one pass without a
-    // branch, and a second only to name the point that failed.
-    bool allFinite = true;
-    for (const hostapi::SegPoint& p : points) allFinite &= finiteProbe(p) == 0;
-    if (allFinite) return;
+    // branch, x and y side by side, and a second only to name the point that failed.
+    CoordinatePair probe{0, 0};
+    for (const hostapi::SegPoint& p : points) {
+        probe +=
+            finiteProbe(pairOf(p.anchor)) + finiteProbe(pairOf(p.in)) + finiteProbe(pairOf(p.out));
+    }
+    if (allFinite(probe)) return;
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (!isFinite(points[i])) {
             reportMisuse(operation, "point " + std::to_string(i) +

@@ -1,10 +1,12 @@
 // The points of a path, its closed flag and its style.
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <utility>
 
 #include "art_store.h"
 #include "art_tree.h"
+#include "coordinate_pair.h"
 #include "host/documents.h"
 #include "misuse.h"
 
@@ -30,12 +32,6 @@ void checkRange(const detail::ArtStore& store, std::string_view op, const Node& 
                                      std::to_string(countOf(path)) + " points of " +
                                      detail::describeArt(store, path.handle));
     }
-}
-
-std::size_t anchorsSelected(const Node& path) {
-    return static_cast<std::size_t>(
-        std::count_if(path.selection.begin(), path.selection.end(),
-                      [](std::uint8_t bits) { return (bits & hostapi::selectedAnchor) != 0; }));
 }
 
 }  // namespace
@@ -74,7 +70,7 @@ void Documents::setSegmentCount(ArtHandle path, std::int16_t count) {
     }
     Node& node = store_->change(path);
     node.points.resize(static_cast<std::size_t>(count));
-    node.selection.resize(static_cast<std::size_t>(count), 0);
+    node.changeSelection().resize(static_cast<std::size_t>(count), 0);
 }
 
 void Documents::deleteSegments(ArtHandle path, std::int16_t first, std::int16_t count) {
@@ -86,33 +82,50 @@ void Documents::deleteSegments(ArtHandle path, std::int16_t first, std::int16_t 
     }
     Node& node = store_->change(path);
     node.points.erase(node.points.begin() + first, node.points.begin() + first + count);
-    node.selection.erase(node.selection.begin() + first, node.selection.begin() + first + count);
+    std::vector<std::uint8_t>& selection = node.changeSelection();
+    selection.erase(selection.begin() + first, selection.begin() + first + count);
 }
 
-void Documents::selectedSegments(ArtHandle path, std::vector<SegPoint>& into) const {
-    const Node& node = store_->path("PathSuite::selectedSegments", path);
-    into.clear();
-    for (std::size_t i = 0; i < node.points.size(); ++i) {
-        if ((node.selection[i] & hostapi::selectedAnchor) != 0) into.push_back(node.points[i]);
+void Documents::moveSelectedSegments(ArtHandle path, hostapi::Point delta) {
+    constexpr std::string_view op = "PathSuite::moveSelectedSegments";
+    const Node& node = store_->path(op, path);
+    if (!std::isfinite(delta.x) || !std::isfinite(delta.y)) [[unlikely]] {
+        detail::checkFinite(op, "dx", delta.x);
+        detail::checkFinite(op, "dy", delta.y);
     }
-}
-
-void Documents::setSelectedSegments(ArtHandle path, const std::vector<SegPoint>& points) {
-    const Node& node = store_->path("PathSuite::setSelectedSegments", path);
-    detail::checkPoints("PathSuite::setSelectedSegments", points);
-    const std::size_t selected = anchorsSelected(node);
-    if (points.size() != selected) [[unlikely]] {
-        detail::reportMisuse("PathSuite::setSelectedSegments",
-                             std::to_string(points.size()) + " points were given for the " +
-                                 std::to_string(selected) + " selected anchors of " +
-                                 detail::describeArt(*store_, path));
+    // The path's points are read once and written once, x and y side by side, into a buffer the
+    // path then takes over; whether every sum is finite is learnt on the way.
+    using detail::CoordinatePair;
+    const CoordinatePair move{delta.x, delta.y};
+    // A point that stays gets -0 added, without a branch: that leaves every number as it was, -0
+    // included (adding 0 would turn -0 into 0).
+    const CoordinatePair stay{-0.0, -0.0};
+    CoordinatePair probe{0, 0};
+    const std::size_t count = node.points.size();
+    movedPoints_.resize(count);
+    bool anyMoved = false;
+    for (std::size_t i = 0; i < count; ++i) {
+        const bool moves = (node.selection()[i] & hostapi::selectedAnchor) != 0;
+        anyMoved |= moves;
+        const CoordinatePair by = moves ? move : stay;
+        const SegPoint& from = node.points[i];
+        SegPoint& to = movedPoints_[i];
+        const CoordinatePair anchor = detail::pairOf(from.anchor) + by;
+        const CoordinatePair in = detail::pairOf(from.in) + by;
+        const CoordinatePair out = detail::pairOf(from.out) + by;
+        detail::store(anchor, to.anchor);
+        detail::store(in, to.in);
+        detail::store(out, to.out);
+        to.corner = from.corner;
+        probe += detail::finiteProbe(anchor) + detail::finiteProbe(in) + detail::finiteProbe(out);
     }
-    if (selected == 0) return;
-    std::vector<SegPoint>& changed = store_->changePoints(path);
-    auto next = points.begin();
-    for (std::size_t i = 0; i < changed.size(); ++i) {
-        if ((node.selection[i] & hostapi::selectedAnchor) != 0) changed[i] = *next++;
+    if (!anyMoved) return;
+    if (!detail::allFinite(probe)) [[unlikely]] {
+        detail::reportMisuse(op, "moving the selected points of " +
+                                     detail::describeArt(*store_, path) +
+                                     " would take a coordinate past the largest finite number");
     }
+    store_->replacePoints(path, movedPoints_);
 }
 
 bool Documents::isClosed(ArtHandle path) const {
@@ -128,9 +141,10 @@ void Documents::reversePath(ArtHandle path) {
     store_->path("PathSuite::reversePath", path);
     Node& node = store_->change(path);
     std::reverse(node.points.begin(), node.points.end());
-    std::reverse(node.selection.begin(), node.selection.end());
+    std::vector<std::uint8_t>& selection = node.changeSelection();
+    std::reverse(selection.begin(), selection.end());
     for (SegPoint& p : node.points) std::swap(p.in, p.out);
-    for (std::uint8_t& bits : node.selection) {
+    for (std::uint8_t& bits : selection) {
         const bool in = (bits & hostapi::selectedIn) != 0;
         const bool out = (bits & hostapi::selectedOut) != 0;
         bits = static_cast<std::uint8_t>((bits & hostapi::selectedAnchor) |

@@ -23,8 +23,7 @@ constexpr std::uint8_t allBits =
 bool anySelected(const ArtStore& store, const Node& node) {
     switch (node.kind) {
         case ArtKind::path:
-            return std::any_of(node.selection.begin(), node.selection.end(),
-                               [](std::uint8_t bits) { return bits != 0; });
+            return node.selectionBitsOfAny() != 0;
         case ArtKind::placed:
             return node.placedSelected;
         case ArtKind::group:
@@ -39,10 +38,8 @@ bool anySelected(const ArtStore& store, const Node& node) {
 bool whollySelected(const ArtStore& store, const Node& node) {
     switch (node.kind) {
         case ArtKind::path:
-            return !node.selection.empty() &&
-                   std::all_of(node.selection.begin(), node.selection.end(), [](std::uint8_t bits) {
-                       return (bits & hostapi::selectedAnchor) != 0;
-                   });
+            return !node.selection().empty() &&
+                   (node.selectionBitsOfAll() & hostapi::selectedAnchor) != 0;
         case ArtKind::placed:
             return node.placedSelected;
         case ArtKind::group:
@@ -61,10 +58,11 @@ void select(ArtStore& store, ArtHandle art, bool selected) {
     switch (node.kind) {
         case ArtKind::path: {
             const std::uint8_t bits = selected ? allBits : 0;
-            if (std::any_of(node.selection.begin(), node.selection.end(),
+            if (std::any_of(node.selection().begin(), node.selection().end(),
                             [&](std::uint8_t b) { return b != bits; })) {
                 Node& changed = store.change(art);
-                std::fill(changed.selection.begin(), changed.selection.end(), bits);
+                std::vector<std::uint8_t>& selection = changed.changeSelection();
+                std::fill(selection.begin(), selection.end(), bits);
             }
             break;
         }
@@ -137,7 +135,7 @@ bool Documents::isArtSelected(ArtHandle art) const {
 int Documents::segmentSelection(ArtHandle path, std::int16_t index) const {
     const Node& node = store_->path("PathSuite::segmentSelection", path);
     checkIndex(*store_, "PathSuite::segmentSelection", node, index);
-    return node.selection[static_cast<std::size_t>(index)];
+    return node.selection()[static_cast<std::size_t>(index)];
 }
 
 bool Documents::allSegmentsSelected(ArtHandle path) const {
@@ -151,7 +149,7 @@ void Documents::setSegmentSelection(ArtHandle path, std::int16_t index, int bits
             "setSegmentSelection",
             "bits " + std::to_string(bits) + " are not a set of anchor (1), in (2), out (4)");
     }
-    store_->change(path).selection[static_cast<std::size_t>(index)] =
+    store_->change(path).changeSelection()[static_cast<std::size_t>(index)] =
         static_cast<std::uint8_t>(bits);
 }
 

@@ -143,14 +143,9 @@ SegmentSelectionCode ArtPath::segmentSelection(std::int16_t index) const {
     return out ? SegmentSelectionCode::out : SegmentSelectionCode::none;
 }
 
-void ArtPath::selectedSegments(std::vector<ArtboardSegPoint>& into) const {
-    std::vector<hostapi::SegPoint>& hostPoints = internal::hostPointsBuffer();
-    internal::paths("ArtPath::selectedSegments").selectedSegments(handle_, hostPoints);
-    internal::fromHost(hostPoints, into);
-}
-
-void ArtPath::setSelectedSegments(const std::vector<ArtboardSegPoint>& points) {
-    internal::paths("ArtPath::setSelectedSegments").setSelectedSegments(handle_, toHost(points));
+void ArtPath::moveSelectedSegments(const ArtboardPoint& delta) {
+    internal::paths("ArtPath::moveSelectedSegments")
+        .moveSelectedSegments(handle_, internal::toHost(delta));
 }
 
 }  // namespace hdi::core

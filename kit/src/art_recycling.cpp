@@ -3,6 +3,7 @@
 // The kit runs on the host's main thread only, so the list of spare blocks needs no lock. Its state
 // is plain data that outlives every object of the module: an Art freed after the module's static
 // objects are gone (while the host unloads it) goes straight back to the allocator.
+#include <cstdlib>
 #include <new>
 
 #include "hdi/core/art.h"
@@ -10,32 +11,37 @@
 namespace hdi::core {
 namespace {
 
-struct SpareBlock {
-    SpareBlock* next;
-};
-
-constexpr std::size_t blockSize = sizeof(Art) > sizeof(SpareBlock) ? sizeof(Art)
-                                                                   : sizeof(SpareBlock);
 // Enough for the selection of a very large drawing; beyond it blocks go back to the allocator.
 constexpr std::size_t mostSpares = 1 << 16;
 
+// The spare blocks' addresses side by side, not chained through the blocks: taking thousands of
+// them at a drag event then reads one list, not every block in turn.
 struct Spares {
-    SpareBlock* first = nullptr;
+    void** blocks = nullptr;  // from std::malloc
     std::size_t count = 0;
+    std::size_t capacity = 0;
     bool closed = false;  // the module is being unloaded
 };
 constinit Spares spares;
+
+// Room for one more spare; false when there is none to be had.
+bool makeRoom() {
+    if (spares.count < spares.capacity) return true;
+    const std::size_t capacity = spares.capacity == 0 ? 256 : 2 * spares.capacity;
+    void* grown = std::realloc(static_cast<void*>(spares.blocks), capacity * sizeof(void*));
+    if (grown == nullptr) return false;
+    spares.blocks = static_cast<void**>(grown);
+    spares.capacity = capacity;
+    return true;
+}
 
 // Hands the spare blocks back when the module is unloaded, so that loading it again and again
 // keeps nothing.
 struct ReleaseAtUnload {
     ~ReleaseAtUnload() {
-        while (spares.first != nullptr) {
-            SpareBlock* next = spares.first->next;
-            ::operator delete(spares.first);
-            spares.first = next;
-        }
-        spares.count = 0;
+        for (std::size_t i = 0; i < spares.count; ++i) ::operator delete(spares.blocks[i]);
+        std::free(static_cast<void*>(spares.blocks));
+        spares = Spares{};
         spares.closed = true;
     }
 } releaseAtUnload;
@@ -43,23 +49,17 @@ struct ReleaseAtUnload {
 }  // namespace
 
 void* Art::operator new(std::size_t size) {
-    if (size == sizeof(Art) && spares.first != nullptr) {
-        SpareBlock* block = spares.first;
-        spares.first = block->next;
-        --spares.count;
-        return block;
-    }
-    return ::operator new(size == sizeof(Art) ? blockSize : size);
+    if (size == sizeof(Art) && spares.count > 0) return spares.blocks[--spares.count];
+    return ::operator new(size);
 }
 
 void Art::operator delete(void* memory, std::size_t size) noexcept {
     if (memory == nullptr) return;
-    if (size != sizeof(Art) || spares.closed || spares.count >= mostSpares) {
+    if (size != sizeof(Art) || spares.closed || spares.count >= mostSpares || !makeRoom()) {
         ::operator delete(memory);
         return;
     }
-    spares.first = new (memory) SpareBlock{spares.first};
-    ++spares.count;
+    spares.blocks[spares.count++] = memory;
 }
 
 }  // namespace hdi::core

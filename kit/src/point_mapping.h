@@ -1,7 +1,6 @@
 // Translation between the kit's points and the host's. Only kit sources include this file.
 #pragma once
 
-#include <bit>
 #include <cstddef>
 #include <span>
 #include <vector>
@@ -27,23 +26,20 @@ static_assert(sizeof(ArtboardSegPoint) == sizeof(hostapi::SegPoint) &&
               offsetof(ArtboardSegPoint, corner) == offsetof(hostapi::SegPoint, corner) &&
               sizeof(ArtboardPoint) == sizeof(hostapi::Point) &&
               offsetof(ArtboardPoint, y) == offsetof(hostapi::Point, y));
+// Field by field: the compiler turns it into the plain moves of a copy, where a bit_cast of the
+// whole point went through a copy on the stack.
 inline ArtboardSegPoint fromHost(const hostapi::SegPoint& point) {
-    return std::bit_cast<ArtboardSegPoint>(point);
+    return {fromHost(point.anchor), fromHost(point.in), fromHost(point.out), point.corner};
 }
 inline hostapi::SegPoint toHost(const ArtboardSegPoint& point) {
-    return std::bit_cast<hostapi::SegPoint>(point);
+    return {toHost(point.anchor), toHost(point.in), toHost(point.out), point.corner};
 }
 
 std::vector<ArtboardSegPoint> fromHost(std::span<const hostapi::SegPoint> points);
-// The same into a list of the caller's, in place of what it held.
-void fromHost(std::span<const hostapi::SegPoint> points, std::vector<ArtboardSegPoint>& into);
 
-// One list of points in the host's form for every call that hands points to the host or has the
-// host fill them in: the mover reads and writes thousands of paths at each drag event, and the
-// host has copied the points when its call returns. The kit runs on the main thread only. What
-// the list holds is valid until the next call that uses it.
-std::vector<hostapi::SegPoint>& hostPointsBuffer();
-// The points in the host's form, in that list.
+// The points in the host's form, in one list kept for every call that hands points to the host:
+// a join writes up to 32,000 of them, and the host has copied them when its call returns. The kit
+// runs on the main thread only. What the list holds is valid until the next call.
 const std::vector<hostapi::SegPoint>& toHost(const std::vector<ArtboardSegPoint>& points);
 
 }  // namespace hdi::core::internal

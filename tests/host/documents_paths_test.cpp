@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstddef>
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -70,74 +73,86 @@ TEST_F(DocumentTest, SetSegmentsOverwritesInPlaceAndKeepsSelection) {
     EXPECT_EQ(docs.segmentCount(p), 3);
 }
 
-// Only a selected anchor makes a point selected: a point of which only a control point is
-// selected is neither read nor written.
-TEST_F(DocumentTest, SelectedSegmentsAreThePointsWithASelectedAnchorInPathOrder) {
+// Only a selected anchor makes a point move, with both of its control points; a point of which
+// only a control point is selected stays, and so does every number of a point that stays, even a
+// negative zero.
+TEST_F(DocumentTest, MovingSelectedSegmentsMovesThePointsWithASelectedAnchor) {
     const auto p = path({{0, 0}, {10, 0}, {20, 0}, {30, 0}});
+    docs.setSegments(p, 0,
+                     {{{-0.0, 5}, {-0.0, -0.0}, {1, 2}, false},
+                      {{10, 0}, {9, 1}, {11, -1}, false},
+                      {{20, 0}, {19, 1}, {21, -1}, false},
+                      {{30, 0}, {30, 0}, {30, 0}, true}});
     docs.setSegmentSelection(p, 1, hostapi::selectedIn | hostapi::selectedOut);
     docs.setSegmentSelection(p, 2, hostapi::selectedAnchor);
     docs.setSegmentSelection(p, 3, hostapi::selectedAnchor | hostapi::selectedIn);
-    std::vector<SegPoint> selected = polyline({{9, 9}, {9, 9}, {9, 9}});  // replaced
-    docs.selectedSegments(p, selected);
-    ASSERT_EQ(selected.size(), 2u);
-    EXPECT_TRUE(isNear(selected[0].anchor, {20, 0}, 0));
-    EXPECT_TRUE(isNear(selected[1].anchor, {30, 0}, 0));
+    const std::vector<SegPoint> before = docs.segments(p, 0, 4);
 
-    const SegPoint moved2 = {{21, 1}, {20, 2}, {22, 2}, false};
-    const SegPoint moved3 = {{31, 1}, {30, 2}, {32, 2}, true};
-    docs.setSelectedSegments(p, {moved2, moved3});
+    docs.moveSelectedSegments(p, {1.5, -2});
     const std::vector<SegPoint> after = docs.segments(p, 0, 4);
-    EXPECT_TRUE(isNear(after[0].anchor, {0, 0}, 0));
-    EXPECT_TRUE(isNear(after[1].anchor, {10, 0}, 0));
-    EXPECT_TRUE(isNear(after[2].anchor, moved2.anchor, 0));
-    EXPECT_TRUE(isNear(after[2].in, moved2.in, 0));
-    EXPECT_TRUE(isNear(after[2].out, moved2.out, 0));
+    for (int i : {0, 1}) {
+        EXPECT_EQ(std::memcmp(&after[i], &before[i], offsetof(SegPoint, corner) + 1), 0)
+            << "point " << i;
+    }
+    EXPECT_TRUE(std::signbit(after[0].anchor.x));
+    EXPECT_TRUE(isNear(after[2].anchor, {21.5, -2}, 0));
+    EXPECT_TRUE(isNear(after[2].in, {20.5, -1}, 0));
+    EXPECT_TRUE(isNear(after[2].out, {22.5, -3}, 0));
     EXPECT_FALSE(after[2].corner);
-    EXPECT_TRUE(isNear(after[3].anchor, moved3.anchor, 0));
-    EXPECT_TRUE(isNear(after[3].out, moved3.out, 0));
+    EXPECT_TRUE(isNear(after[3].anchor, {31.5, -2}, 0));
+    EXPECT_TRUE(isNear(after[3].in, {31.5, -2}, 0));
+    EXPECT_TRUE(after[3].corner);
     // The selection stays as it was.
     EXPECT_EQ(docs.segmentSelection(p, 1), hostapi::selectedIn | hostapi::selectedOut);
-    EXPECT_EQ(docs.segmentSelection(p, 2), hostapi::selectedAnchor);
+    EXPECT_EQ(docs.segmentSelection(p, 3), hostapi::selectedAnchor | hostapi::selectedIn);
 }
 
-TEST_F(DocumentTest, SelectedSegmentsWriteExactlyAsManyFinitePoints) {
-    const auto p = path({{0, 0}, {10, 0}, {20, 0}});
+TEST_F(DocumentTest, MovingSelectedSegmentsRefusesWhatIsNotFiniteAndChangesNothing) {
+    const auto p = path({{0, 0}, {10, 0}, {1e308, 20}});
     docs.setSegmentSelection(p, 0, hostapi::selectedAnchor);
     docs.setSegmentSelection(p, 2, hostapi::selectedAnchor);
     const std::string before = docs.dump(doc);
+    const double infinity = std::numeric_limits<double>::infinity();
     EXPECT_EQ(misuseText([&] {
-                  docs.setSelectedSegments(p, polyline({{1, 1}}));
+                  docs.moveSelectedSegments(p, {infinity, 0});
               }),
-              "PathSuite::setSelectedSegments: 1 points were given for the 2 selected anchors of "
-              "object 1");
+              "PathSuite::moveSelectedSegments: dx must be a finite number");
+    EXPECT_EQ(misuseText([&] {
+                  docs.moveSelectedSegments(p, {0, std::nan("")});
+              }),
+              "PathSuite::moveSelectedSegments: dy must be a finite number");
+    EXPECT_EQ(misuseText([&] {
+                  docs.moveSelectedSegments(p, {1e308, 0});
+              }),
+              "PathSuite::moveSelectedSegments: moving the selected points of object 1 would take "
+              "a coordinate past the largest finite number");
     EXPECT_NE(misuseText([&] {
-                  docs.setSelectedSegments(p, polyline({{1, 1}, {2, 2}, {3, 3}}));
-              }).find("3 points were given for the 2"),
+                  docs.moveSelectedSegments(layer, {1, 1});
+              }).find("is not a path"),
               std::string::npos);
-    std::vector<SegPoint> infinite = polyline({{1, 1}, {2, 2}});
-    infinite[1].out.y = std::numeric_limits<double>::infinity();
-    EXPECT_NE(misuseText([&] { docs.setSelectedSegments(p, infinite); }).find("point 1 has"),
-              std::string::npos);
-    std::vector<SegPoint> read;
-    EXPECT_NE(misuseText([&] { docs.selectedSegments(layer, read); }).find("is not a path"),
-              std::string::npos);
+    EXPECT_EQ(docs.dump(doc), before);
+    // Inside a recording as well: nothing is kept, nothing changes.
+    docs.startRecording();
+    EXPECT_FALSE(misuseText([&] { docs.moveSelectedSegments(p, {1e308, 0}); }).empty());
+    docs.rollBack();
+    docs.stopRecording();
     EXPECT_EQ(docs.dump(doc), before);
 }
 
 // A path without a selected anchor takes no points and keeps no before-image: undoing the event
 // leaves alone what changed it outside the recording.
-TEST_F(DocumentTest, SelectedSegmentsOfAPathWithoutSelectedAnchorsChangeNothing) {
+TEST_F(DocumentTest, MovingSelectedSegmentsOfAPathWithoutSelectedAnchorsChangesNothing) {
     const auto p = path({{0, 0}, {10, 0}});
     docs.setSegmentSelection(p, 1, hostapi::selectedOut);
-    std::vector<SegPoint> selected = polyline({{9, 9}});
-    docs.selectedSegments(p, selected);
-    EXPECT_TRUE(selected.empty());
-    docs.startRecording();
-    docs.setSelectedSegments(p, {});
-    docs.stopRecording();
     const std::string before = docs.dump(doc);
+    docs.moveSelectedSegments(p, {5, 5});
+    EXPECT_EQ(docs.dump(doc), before);
     docs.startRecording();
-    docs.setSelectedSegments(p, {});
+    docs.moveSelectedSegments(p, {5, 5});
+    docs.stopRecording();
+    EXPECT_EQ(docs.dump(doc), before);
+    docs.startRecording();
+    docs.moveSelectedSegments(p, {5, 5});
     docs.rollBack();
     EXPECT_EQ(docs.dump(doc), before);
 }

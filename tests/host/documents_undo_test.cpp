@@ -25,7 +25,7 @@ class UndoTest : public DocumentTest {
         const ArtHandle made = docs.newPath(doc, polyline({{5, 5}, {6, 6}}));
         docs.selectArt(made, true);
         docs.setSegments(open, 0, polyline({{-1, -1}}));
-        docs.setSelectedSegments(open, polyline({{-2, -2}}));
+        docs.moveSelectedSegments(open, {-2, -2});
         docs.reversePath(open);
         docs.setSegmentCount(open, 5);
         docs.setClosed(open, true);
@@ -371,8 +371,24 @@ const SameRoundCase sameRoundCases[] = {
     {"MoveTwice",
      [](Documents& docs, ArtHandle open, ArtHandle) {
          docs.translateArt(open, 1, 2);
-         docs.setSelectedSegments(open, polyline({{-3, -3}}));
+         docs.moveSelectedSegments(open, {-3, -3});
          docs.translateArt(open, 1, 2);
+     }},
+    // The mover's move: the path takes a buffer of moved points, the journal keeps its own.
+    {"MoveSelectedThenReverseThenMoveSelected",
+     [](Documents& docs, ArtHandle open, ArtHandle) {
+         docs.moveSelectedSegments(open, {-3, -3});
+         docs.reversePath(open);
+         docs.moveSelectedSegments(open, {5, 5});
+     }},
+    {"MoveSelectedThenWriteAnewThenRemove",
+     [](Documents& docs, ArtHandle open, ArtHandle) {
+         docs.moveSelectedSegments(open, {-3, -3});
+         docs.setSegments(open, 0, polyline({{-1, -1}}));
+         docs.moveSelectedSegments(open, {1, 1});
+         docs.deleteSegments(open, 0, 3);
+         docs.setSegmentCount(open, 1);
+         docs.disposeArt(open);
      }},
     {"MoveThenReverse",
      [](Documents& docs, ArtHandle open, ArtHandle) {

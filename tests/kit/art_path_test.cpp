@@ -85,23 +85,17 @@ TEST_F(ArtPathTest, SegmentSelectionCodes) {
     }
 }
 
-TEST_F(ArtPathTest, SelectedSegmentsRoundTripThroughTheHost) {
+TEST_F(ArtPathTest, SelectedSegmentsMoveThroughTheHost) {
     const ArtHandle handle = path({{0, 0}, {10, 0}, {20, 0}});
     app.documents().setSegmentSelection(handle, 0, hostapi::selectedIn);
     app.documents().setSegmentSelection(handle, 1, hostapi::selectedAnchor);
     app.documents().setSegmentSelection(handle, 2, hostapi::selectedAnchor);
     ArtPath line(handle);
-    const std::vector<hdi::core::ArtboardSegPoint> selected = {{{10, 0}, {10, 0}, {10, 0}, true},
-                                                               {{20, 0}, {20, 0}, {20, 0}, true}};
-    // What the list held before goes.
-    std::vector<hdi::core::ArtboardSegPoint> read(3, {{7, 7}, {7, 7}, {7, 7}, false});
-    line.selectedSegments(read);
-    EXPECT_EQ(read, selected);
-    const std::vector<hdi::core::ArtboardSegPoint> moved = {{{11, 1}, {9, 2}, {13, 2}, false},
-                                                            {{21, 1}, {21, 1}, {25, 5}, true}};
-    line.setSelectedSegments(moved);
-    EXPECT_EQ(line.segments(0, 3), (std::vector<hdi::core::ArtboardSegPoint>{
-                                       {{0, 0}, {0, 0}, {0, 0}, true}, moved[0], moved[1]}));
+    line.moveSelectedSegments({1, -2});
+    EXPECT_EQ(line.segments(0, 3),
+              (std::vector<hdi::core::ArtboardSegPoint>{{{0, 0}, {0, 0}, {0, 0}, true},
+                                                        {{11, -2}, {11, -2}, {11, -2}, true},
+                                                        {{21, -2}, {21, -2}, {21, -2}, true}}));
 }
 
 TEST_F(ArtPathTest, StyleRoundTripsThroughTheHost) {

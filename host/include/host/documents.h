@@ -91,13 +91,9 @@ class Documents final : public hostapi::DocumentSuite,
     // Grows with points at (0, 0), not corners, not selected; or shrinks from the end.
     void setSegmentCount(hostapi::ArtHandle path, std::int16_t count) override;
     void deleteSegments(hostapi::ArtHandle path, std::int16_t first, std::int16_t count) override;
-    // The points whose anchor is selected, in path order, put into `into`.
-    void selectedSegments(hostapi::ArtHandle path,
-                          std::vector<hostapi::SegPoint>& into) const override;
-    // Overwrites the points whose anchor is selected, in path order; points holds exactly as
-    // many. Nothing changes (and nothing is kept for undo) when no anchor is selected.
-    void setSelectedSegments(hostapi::ArtHandle path,
-                             const std::vector<hostapi::SegPoint>& points) override;
+    // delta must be finite, and so must every moved coordinate (a misuse changes nothing).
+    // Nothing changes (and nothing is kept for undo) when no anchor is selected.
+    void moveSelectedSegments(hostapi::ArtHandle path, hostapi::Point delta) override;
     bool isClosed(hostapi::ArtHandle path) const override;
     void setClosed(hostapi::ArtHandle path, bool closed) override;
     // Reverses the order of the points and swaps each point's in and out (and their selection).
@@ -162,6 +158,9 @@ class Documents final : public hostapi::DocumentSuite,
 
   private:
     std::unique_ptr<detail::ArtStore> store_;
+    // The moved points of a path are built here, then the path takes this buffer over and leaves
+    // one to reuse: a drag moves the same paths at every event and allocates nothing.
+    std::vector<hostapi::SegPoint> movedPoints_;
 };
 
 }  // namespace host

@@ -30,13 +30,11 @@ class PathSuite {
     virtual void setPathStyle(ArtHandle path, const PathStyle& style) = 0;
     // SegmentSelectionBits of one point.
     virtual int segmentSelection(ArtHandle path, std::int16_t index) const = 0;
-    // The points whose anchor is selected, in path order, put into `into` (what it held goes),
-    // and writing them back in that order (exactly as many): one call each, where asking for the
-    // selection point by point and writing the whole path would take a call for every point. The
-    // caller's list is filled rather than a new one returned, so that a caller going through
-    // thousands of paths reuses one list's memory.
-    virtual void selectedSegments(ArtHandle path, std::vector<SegPoint>& into) const = 0;
-    virtual void setSelectedSegments(ArtHandle path, const std::vector<SegPoint>& points) = 0;
+    // Moves every point whose anchor is selected by delta, the anchor with both control points;
+    // a point of which only a control point is selected stays. One call for the whole path,
+    // where asking for the selection point by point and writing the path back would take a call
+    // for every point: a drag moves thousands of paths at every event.
+    virtual void moveSelectedSegments(ArtHandle path, Point delta) = 0;
     virtual bool allSegmentsSelected(ArtHandle path) const = 0;
 
   protected:

@@ -65,12 +65,10 @@ class ArtPath {
     bool allSegmentsSelected() const;
     // A SegmentSelectionCode for the point at index.
     SegmentSelectionCode segmentSelection(std::int16_t index) const;
-    // Copies of the points whose anchor is selected (code SegmentSelectionCode::anchor), in path
-    // order, put into `into` in place of what it held, and writing them back in that order,
-    // exactly as many: one host call each. A caller going through many paths passes the same list
-    // each time, and its memory serves them all.
-    void selectedSegments(std::vector<ArtboardSegPoint>& into) const;
-    void setSelectedSegments(const std::vector<ArtboardSegPoint>& points);
+    // Moves every point whose anchor is selected (code SegmentSelectionCode::anchor) by delta,
+    // the anchor with both control points; a point of which only a control point is selected
+    // stays. One host call for the whole path.
+    void moveSelectedSegments(const ArtboardPoint& delta);
 
   private:
     ArtHandle handle_ = 0;

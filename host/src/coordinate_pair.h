@@ -1,0 +1,34 @@
+// A point's x and y side by side in one register, for the passes over every point of many paths
+// that a drag makes at each event (a move, the check that every coordinate is finite).
+#pragma once
+
+#include <cstring>
+
+#include "hostapi/types.h"
+
+namespace host::detail {
+
+using CoordinatePair = double __attribute__((vector_size(2 * sizeof(double))));
+
+inline CoordinatePair pairOf(const hostapi::Point& point) {
+    CoordinatePair pair;
+    static_assert(sizeof pair == sizeof point);
+    std::memcpy(&pair, &point, sizeof pair);
+    return pair;
+}
+
+inline void store(CoordinatePair pair, hostapi::Point& point) {
+    std::memcpy(static_cast<void*>(&point), &pair, sizeof pair);
+}
+
+// v - v is 0 for a finite v and NaN for an infinity or NaN; a sum of such differences stays NaN
+// once it is: the sum over many coordinates is 0 exactly when all of them are finite.
+inline CoordinatePair finiteProbe(CoordinatePair pair) {
+    return pair - pair;
+}
+
+inline bool allFinite(CoordinatePair probeSum) {
+    return probeSum[0] == 0 && probeSum[1] == 0;
+}
+
+}  // namespace host::detail
