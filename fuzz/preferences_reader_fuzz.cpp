@@ -2,7 +2,8 @@
 // is read, once written and read again, is the same document: the file never spoils itself. The
 // one change a round may make is the file's own: a number the writer gives as "-0" (negative zero,
 // or a negative number too small for 15 decimals) has no point, so it reads back as the integer 0
-// and is written "0" from then on.
+// and is written "0" from then on. Reading the bytes straight, as a load does, gives what reading
+// their text gives.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -69,6 +70,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     using namespace hdi::core::internal;
     const std::string bytes(reinterpret_cast<const char*>(data), size);
     const PrefNodePtr read = readPrefsText(prefsTextFromBytes(bytes));
+    // Read straight from the bytes, the file gives the document its text gives.
+    const PrefNodePtr straight = readPrefsBytes(bytes);
+    if ((straight != nullptr) != (read != nullptr) ||
+        (read && writePrefsText(*straight) != writePrefsText(*read))) {
+        fail("the bytes read straight give another document than their text\n");
+    }
     if (!read) return 0;
     const std::string written = stored(*read);
     const PrefNodePtr again = readPrefsText(prefsTextFromBytes(written));

@@ -3,10 +3,11 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "pref_members.h"
 
 namespace hdi::core::internal {
 
@@ -36,8 +37,7 @@ struct PrefNode {
     void setReal(double value);
 
     Kind kind;
-    // std::string orders its bytes as unsigned values, a prefix first: the file's member order.
-    std::map<std::string, PrefNodePtr> members;
+    PrefMembers members;
     std::vector<PrefNodePtr> elements;
     std::string text;
     bool isInteger = true;

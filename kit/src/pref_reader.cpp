@@ -1,5 +1,6 @@
 #include "pref_reader.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -7,6 +8,9 @@
 #include <limits>
 #include <optional>
 #include <vector>
+
+#include "pref_file_text.h"
+#include "pref_node_pool.h"
 
 namespace hdi::core::internal {
 namespace {
@@ -22,6 +26,15 @@ bool startsNumber(char c) {
 // Containers nested deeper than this make a text unreadable: writing, comparing and freeing a
 // document go down its tree recursively, and a file of brackets alone must not exhaust the stack.
 constexpr std::size_t deepestNesting = 512;
+
+// The bytes that end a string's run of bytes that stand for themselves: its closing quote, and
+// those that may make it other than the bytes between its quotes (a backslash, and in stored bytes
+// a CR or a line feed).
+constexpr auto endsPlainRun = [] {
+    std::array<bool, 256> marks{};
+    for (const char c : {'"', '\\', '\r', '\n'}) marks[static_cast<unsigned char>(c)] = true;
+    return marks;
+}();
 
 bool startsKeyword(char c) {
     return c == 't' || c == 'T' || c == 'f' || c == 'F' || c == 'n' || c == 'N';
@@ -54,11 +67,11 @@ double readReal(std::string_view token) {
 
 // A number without a point: a 64-bit integer when it fits one ("-0" is the integer 0). One beyond
 // the 64-bit range is read as a double, so that a whole number the writer wrote reads back.
-PrefNodePtr readNumber(std::string_view token) {
-    if (token.find('.') != std::string_view::npos) return PrefNode::makeReal(readReal(token));
+void readNumber(std::string_view token, PrefNode& number) {
+    if (token.find('.') != std::string_view::npos) return number.setReal(readReal(token));
     const bool negative = token.front() == '-';
     const std::string_view digits = token.substr(negative ? 1 : 0);
-    if (digits.empty()) return PrefNode::makeInteger(0);  // a lone minus sign
+    if (digits.empty()) return number.setInteger(0);  // a lone minus sign
     std::uint64_t magnitude = 0;
     constexpr std::uint64_t limit = std::uint64_t{1} << 63;
     bool fits = true;
@@ -71,22 +84,21 @@ PrefNodePtr readNumber(std::string_view token) {
         magnitude = magnitude * 10 + digit;
     }
     if (fits && magnitude == limit && negative) {
-        return PrefNode::makeInteger(std::numeric_limits<std::int64_t>::min());
+        return number.setInteger(std::numeric_limits<std::int64_t>::min());
     }
-    if (!fits || magnitude == limit) {
-        return PrefNode::makeReal(readReal(token));
-    }
+    if (!fits || magnitude == limit) return number.setReal(readReal(token));
     const auto value = static_cast<std::int64_t>(magnitude);
-    return PrefNode::makeInteger(negative ? -value : value);
+    number.setInteger(negative ? -value : value);
 }
 
 class Reader {
   public:
-    explicit Reader(std::string_view text) : text_(text) {}
+    // The text itself, or the file's bytes as stored (see pref_file_text.h).
+    Reader(std::string_view text, bool stored) : text_(text), stored_(stored) {}
 
     PrefNodePtr read() {
         skipBlanks();
-        if (at_ == text_.size()) return nullptr;
+        if (at_ == text_.size() || loneReturn_) return nullptr;
         const char first = text_[at_];
         if (first != '{' && first != '[') return readSingleValue();
         while (at_ < text_.size()) {
@@ -96,18 +108,34 @@ class Reader {
         return root_;
     }
 
+    // Reading stored bytes stopped at a CR that does not end a line.
+    bool metLoneReturn() const { return loneReturn_; }
+
   private:
     struct Container {
         PrefNodePtr node;
-        std::optional<std::string> key;  // the key of the member being read, in an object
-        bool colon = false;              // a colon followed that key
+        // The key of the member being read, in an object: in the text, or in keyBuffer_ when it
+        // is not the text's bytes as they stand. It is used up before another key is read.
+        std::optional<std::string_view> key;
+        bool colon = false;  // a colon followed that key
     };
 
     void skipBlanks() {
-        while (at_ < text_.size() && (text_[at_] == ' ' || text_[at_] == '\t' ||
-                                      text_[at_] == '\r' || text_[at_] == '\n')) {
-            ++at_;
+        for (; at_ < text_.size(); ++at_) {
+            const char c = text_[at_];
+            if (c == '\r' && stored_ && !endsLine(at_)) {
+                loneReturn_ = true;
+                return;
+            }
+            if (c != ' ' && c != '\t' && c != '\r' && c != '\n') return;
         }
+    }
+
+    // In stored bytes, a CR that a line feed follows after CRs alone is part of a line break, as
+    // the text has it; any other CR is a byte the text does not have at all, which may join what
+    // stands on both sides of it.
+    bool endsLine(std::size_t at) const {
+        return at + 1 < text_.size() && (text_[at + 1] == '\r' || text_[at + 1] == '\n');
     }
 
     PrefNodePtr readSingleValue() {
@@ -126,8 +154,11 @@ class Reader {
     PrefNodePtr readScalar() {
         const char c = text_[at_];
         if (c == '"') {
-            auto text = readString();
-            return text ? PrefNode::makeString(std::move(*text)) : nullptr;
+            const auto text = readString(valueBuffer_);
+            if (!text) return nullptr;
+            PrefNodePtr node = pool_.make(PrefNode::Kind::string);
+            node->text.assign(*text);
+            return node;
         }
         if (startsNumber(c)) return readNumberToken();
         if (startsKeyword(c)) return readKeyword();
@@ -135,35 +166,51 @@ class Reader {
     }
 
     // From the opening quote to the next quote that does not follow a backslash; a backslash and
-    // a quote stand for a quote, every other byte for itself.
-    std::optional<std::string> readString() {
+    // a quote stand for a quote, every other byte for itself. The bytes in the text when they are
+    // the string as they stand, else the string made in the buffer.
+    std::optional<std::string_view> readString(std::string& buffer) {
         const std::size_t begin = ++at_;
+        // Most strings hold none of the bytes that change them: their end is the first quote.
         std::size_t end = begin;
-        for (;;) {
-            end = text_.find('"', end);
-            if (end == std::string_view::npos) return std::nullopt;
-            if (end == begin || text_[end - 1] != '\\') break;
-            ++end;
+        while (end < text_.size() && !endsPlainRun[static_cast<unsigned char>(text_[end])]) ++end;
+        if (end == text_.size()) return std::nullopt;
+        const std::size_t special = end - begin;
+        if (text_[end] != '"') {
+            for (;;) {
+                end = text_.find('"', end);
+                if (end == std::string_view::npos) return std::nullopt;
+                if (end == begin || text_[end - 1] != '\\') break;
+                ++end;
+            }
         }
-        // The bytes between, each backslash-quote pair as a quote, copied a run at a time.
+        // The bytes between, each backslash-quote pair as a quote; in stored bytes a line
+        // feed is CR LF and CRs are dropped, as in the text.
         const std::string_view inside = text_.substr(begin, end - begin);
-        std::string text;
-        text.reserve(inside.size());
-        std::size_t from = 0;
-        for (std::size_t pair = inside.find("\\\""); pair != std::string_view::npos;
-             pair = inside.find("\\\"", from)) {
-            text.append(inside, from, pair - from);
-            from = pair + 1;  // the quote starts the next run
-        }
-        text.append(inside, from);
         at_ = end + 1;
-        return text;
+        if (special == inside.size()) return inside;
+        buffer.assign(inside.substr(0, special));
+        for (std::size_t at = special; at < inside.size(); ++at) {
+            const char c = inside[at];
+            if (c == '\\' && at + 1 < inside.size() && inside[at + 1] == '"') continue;
+            if (stored_ && c == '\r') {
+                if (!endsLine(begin + at)) {
+                    loneReturn_ = true;
+                    return std::nullopt;
+                }
+                continue;
+            }
+            if (stored_ && c == '\n') buffer += '\r';
+            buffer += c;
+        }
+        return std::string_view(buffer);
     }
 
     PrefNodePtr readNumberToken() {
         const std::size_t begin = at_++;
         while (at_ < text_.size() && (isDigit(text_[at_]) || text_[at_] == '.')) ++at_;
-        return readNumber(text_.substr(begin, at_ - begin));
+        PrefNodePtr node = pool_.make(PrefNode::Kind::number);
+        readNumber(text_.substr(begin, at_ - begin), *node);
+        return node;
     }
 
     // true, false and null, each letter in either case.
@@ -177,26 +224,25 @@ class Reader {
                 if ((text_[at_ + i] | 0x20) != word[i]) return nullptr;
             }
             at_ += word.size();
-            if (first == 'n') return PrefNode::makeNull();
-            return PrefNode::makeBoolean(first == 't');
+            if (first == 'n') return pool_.make(PrefNode::Kind::null);
+            PrefNodePtr node = pool_.make(PrefNode::Kind::boolean);
+            node->flag = first == 't';
+            return node;
         }
         return nullptr;
     }
 
     // Places a value read in the container around it. A value that has no place (no key for it
     // in an object, or anything after the document's own container) is read and dropped.
-    void place(const PrefNodePtr& value) {
+    void place(PrefNodePtr value) {
         if (open_.empty()) return;
         Container& around = open_.back();
         if (around.node->kind == PrefNode::Kind::array) {
-            around.node->elements.push_back(value);
+            around.node->elements.push_back(std::move(value));
             return;
         }
         if (!around.key) return;
-        // The first one stays. Keys come in ascending order in a file this program wrote, so each
-        // is tried at the end first.
-        auto& members = around.node->members;
-        members.try_emplace(members.end(), std::move(*around.key), value);
+        around.node->members.append(*around.key, std::move(value));
         around.key.reset();
         around.colon = false;
     }
@@ -207,11 +253,11 @@ class Reader {
         const char c = text_[at_];
         if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
             skipBlanks();  // the indentation and line breaks between tokens, in one go
-            return true;
+            return !loneReturn_;
         }
         if (c == '{' || c == '[') {
             if (open_.size() == deepestNesting) return false;
-            auto node = c == '{' ? PrefNode::makeObject() : PrefNode::makeArray();
+            auto node = pool_.make(c == '{' ? PrefNode::Kind::object : PrefNode::Kind::array);
             if (!root_) root_ = node;
             place(node);
             open_.push_back(Container{node, std::nullopt, false});
@@ -221,6 +267,7 @@ class Reader {
         if (c == '}' || c == ']') {
             const auto kind = c == '}' ? PrefNode::Kind::object : PrefNode::Kind::array;
             if (open_.empty() || open_.back().node->kind != kind) return false;
+            if (kind == PrefNode::Kind::object) open_.back().node->members.settle();
             open_.pop_back();
             ++at_;
             return true;
@@ -241,15 +288,15 @@ class Reader {
         }
         if (c == '"' && !open_.empty() && open_.back().node->kind == PrefNode::Kind::object &&
             !open_.back().key) {
-            auto key = readString();
+            const auto key = readString(keyBuffer_);
             if (!key) return false;
-            open_.back().key = std::move(*key);
+            open_.back().key = *key;
             return true;
         }
         if (c == '"' || startsNumber(c) || startsKeyword(c)) {
             PrefNodePtr value = readScalar();
             if (!value) return false;
-            place(value);
+            place(std::move(value));
             return true;
         }
         ++at_;  // anything else is skipped
@@ -257,15 +304,29 @@ class Reader {
     }
 
     std::string_view text_;
+    bool stored_;
+    bool loneReturn_ = false;
     std::size_t at_ = 0;
+    PrefNodePool pool_;
     PrefNodePtr root_;
     std::vector<Container> open_;
+    std::string keyBuffer_;
+    std::string valueBuffer_;
 };
 
 }  // namespace
 
 PrefNodePtr readPrefsText(std::string_view text) {
-    return Reader(text).read();
+    return Reader(text, false).read();
+}
+
+PrefNodePtr readPrefsBytes(std::string_view bytes) {
+    Reader reader(bytes, true);
+    PrefNodePtr root = reader.read();
+    // Bytes read alike as text and as stored bytes unless a CR stands alone; and a text that
+    // cannot be read at all is tried as the text, where a lone CR may have joined what it split.
+    if (root && !reader.metLoneReturn()) return root;
+    return readPrefsText(prefsTextFromBytes(bytes));
 }
 
 }  // namespace hdi::core::internal

@@ -12,5 +12,8 @@ namespace hdi::core::internal {
 // The document the text holds, or null when the text is unreadable. The root is whatever the
 // text holds: an object, an array or, for a text that is a single value, that value.
 PrefNodePtr readPrefsText(std::string_view text);
+// The document a file's bytes hold: readPrefsText(prefsTextFromBytes(bytes)), mostly read
+// straight from the bytes.
+PrefNodePtr readPrefsBytes(std::string_view bytes);
 
 }  // namespace hdi::core::internal

@@ -6,7 +6,6 @@
 #include "atomicfile/small_file.h"
 #include "host_access.h"
 #include "native_path.h"
-#include "pref_file_text.h"
 #include "pref_node.h"
 #include "pref_reader.h"
 #include "pref_writer.h"
@@ -27,8 +26,8 @@ void reportLeftAsItIs(const std::filesystem::path& file, const std::string& why)
                                         "defaults are used until it can be read");
 }
 
-PrefNodePtr documentOf(const std::string& text) {
-    PrefNodePtr root = internal::readPrefsText(text);
+PrefNodePtr documentOf(const std::optional<std::string>& bytes) {
+    PrefNodePtr root = bytes ? internal::readPrefsBytes(*bytes) : nullptr;
     if (!root || root->kind != PrefNode::Kind::object) root = PrefNode::makeObject();
     auto& prefs = root->members.try_emplace("Prefs", nullptr).first->second;
     if (!prefs) prefs = PrefNode::makeObject();
@@ -72,11 +71,7 @@ bool Preferences::load(const std::string& path) {
     if (path.empty()) return false;
     const std::filesystem::path file = internal::nativePath(path);
     const atomicfile::SmallFile stored = atomicfile::readSmallFile(file, maximumFileSize);
-    const std::string text = stored.bytes ? internal::prefsTextFromBytes(*stored.bytes) : "";
-    // The old document goes once the text is in hand, so that the new one is built in the small
-    // blocks of memory it frees.
-    root_.reset();
-    root_ = documentOf(text);
+    root_ = documentOf(stored.bytes);
     leftAsItIs_.reset();
     if (stored.unreadable()) {
         // Whatever is there was never read: replacing it would lose the user's values.

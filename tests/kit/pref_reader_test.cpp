@@ -7,6 +7,9 @@
 #include <limits>
 #include <string>
 
+#include "pref_file_text.h"
+#include "pref_writer.h"
+
 namespace hdi::core::internal {
 namespace {
 
@@ -159,6 +162,53 @@ TEST(PrefReader, TheDocumentIsTheFirstContainer) {
     ASSERT_EQ(root->elements.size(), 2u);
     EXPECT_EQ(root->elements[0]->text, "a");
     EXPECT_EQ(root->elements[1]->members.at("k")->kind, Kind::array);
+}
+
+// A file's bytes are read straight, without making the text of them first; what is read must be
+// what the text holds, CRs that stand alone included (the text drops them, so they may join a
+// number, a keyword or a backslash to a quote).
+TEST(PrefReader, StoredBytesReadAsTheirText) {
+    const std::string cases[] = {
+        "{\r\r\n\t\"Prefs\":\r\r\n\t{\r\r\n\t\t\"a\":1,\r\r\n\t\t\"b\":\"x\"\r\r\n\t}\r\r\n}",
+        "{\"a\":1}\n",
+        "{\"a\":\"one\r\r\ntwo\",\"b\":\"one\ntwo\",\"c\":\"end\r\n\"}",
+        "{\"k\r\r\ney\":[\"\\\r\n\"]}",  // a backslash before a line break escapes nothing
+        "[1\r2]",                        // the text holds 12
+        "[tr\rue]",                      // and true
+        "{\"a\":\"b\rc\"}",              // and "bc"
+        "{\"a\":\"b\\\r\"c\"}",          // and an escaped quote
+        "{\"k\rey\":1}",
+        "\r{\"a\":1}",
+        "{\"a\":1}\r",
+        "{\"a\":1\r}",
+        "12\r3",
+        "\"a\rb\"",
+        "5\r",
+        "\r",
+        "{\"a\":1",
+        "{\"a\":\"open\r",
+        "",
+    };
+    for (const std::string& bytes : cases) {
+        const PrefNodePtr straight = readPrefsBytes(bytes);
+        const PrefNodePtr asText = readPrefsText(prefsTextFromBytes(bytes));
+        ASSERT_EQ(straight != nullptr, asText != nullptr) << bytes;
+        if (straight) {
+            EXPECT_EQ(writePrefsText(*straight), writePrefsText(*asText)) << bytes;
+        }
+    }
+    EXPECT_EQ(readPrefsBytes("[1\r2]")->elements.at(0)->integer, 12);
+    EXPECT_EQ(readPrefsBytes("{\"a\":\"one\r\r\ntwo\"}")->members.at("a")->text, "one\r\ntwo");
+}
+
+// Members come in any order and are kept in the order of their keys; of two with one key the one
+// read first stays, wherever the two stand.
+TEST(PrefReader, MembersAreOrderedByKeyWhateverTheirOrderInTheText) {
+    const auto root = readPrefsText(R"({"c":1,"a":2,"b":3,"a":4,"c":5,"d":6,"b":7})");
+    ASSERT_TRUE(root);
+    std::string keys;
+    for (const auto& [key, value] : root->members) keys += key + std::to_string(value->integer);
+    EXPECT_EQ(keys, "a2b3c1d6");
 }
 
 }  // namespace

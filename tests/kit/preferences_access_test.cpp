@@ -168,6 +168,30 @@ TEST(PreferencesAccess, AValueBoundBeforeAReloadNoLongerReachesTheFile) {
     EXPECT_EQ(bound.intValue(), 1);
 }
 
+// Values read from the file are held apart from the document too: they outlive it, and the
+// Preferences, untouched by a reload.
+TEST(PreferencesAccess, AValueReadFromTheFileOutlivesItsDocument) {
+    PrefsFile file;
+    file.write(R"({"Prefs":{"n":7,"s":"kept","z":true}})");
+    NumberPref n;
+    StringPref s;
+    {
+        Preferences prefs;
+        file.load(prefs);
+        prefs.integerPref("n", 0, n);
+        prefs.stringPref("s", "", s);
+        file.write(R"({"Prefs":{"n":8}})");
+        ASSERT_TRUE(prefs.reload(file.path()));
+        ASSERT_TRUE(prefs.reload(file.path()));
+    }
+    EXPECT_EQ(n.intValue(), 7);
+    EXPECT_EQ(s.value(), "kept");
+    n.setIntValue(9);
+    s.setValue(std::string(100, 'x'));
+    EXPECT_EQ(n.intValue(), 9);
+    EXPECT_EQ(s.value(), std::string(100, 'x'));
+}
+
 TEST(PreferencesAccess, WithoutADocumentValuesHoldTheirDefaultsAndNothingIsSaved) {
     PrefsFile file;
     Preferences prefs;

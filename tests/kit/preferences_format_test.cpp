@@ -1,8 +1,12 @@
 // What the preferences file looks like on disk, byte for byte, and that it reads back as written.
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
 
 #include "hdi/core/angle.h"
 #include "hdi/core/preferences.h"
@@ -119,6 +123,91 @@ TEST(PreferencesFormat, NumbersAreWrittenInFixedNotationWithoutTrailingZeros) {
     for (const auto& c : cases) {
         EXPECT_EQ(internal::formatPrefsNumber(c.value), c.text) << c.value;
     }
+}
+
+// Every double is written as printf's "%.15f" writes it, trailing zeros and point removed: the
+// exact value rounded half to even. Small values are worked out in integers of their own, so they
+// are checked against the library's conversion over many values, ties and the edges of that range.
+TEST(PreferencesFormat, NumbersAreRoundedAsPrintfRoundsThem) {
+    const auto printed = [](double value) {
+        char buffer[400];
+        char* end =
+            std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 15).ptr;
+        while (end[-1] == '0') --end;
+        if (end[-1] == '.') --end;
+        return std::string(buffer, end);
+    };
+    const struct {
+        double value;
+        std::string text;
+    } ties[] = {
+        {1.0 / 65536, "0.000015258789062"},  // ...0625: down to the even digit
+        {3.0 / 65536, "0.000045776367188"},  // ...1875: up to the even digit
+        {-3.0 / 65536, "-0.000045776367188"},
+        {5e-16, "0.000000000000001"},  // just above half a unit as a double
+        {4.4e-16, "0"},
+        {-1e-300, "-0"},
+        {5e-324, "0"},
+        {8191.999999999999, "8191.999999999999091"},
+        {8192.000000000002, "8192.000000000001819"},
+        // Just above a tie, by the lowest bit of the remainder.
+        {2048.000017170011, "2048.000017170010779"},
+    };
+    for (const auto& c : ties) {
+        EXPECT_EQ(internal::formatPrefsNumber(c.value), printed(c.value)) << c.text;
+        EXPECT_EQ(internal::formatPrefsNumber(c.value), c.text);
+    }
+    std::mt19937_64 random(18);
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t bits = random();
+        // Any pattern of bits, values up to 2^14 with any fraction, and decimals of few digits.
+        const double values[] = {
+            std::bit_cast<double>(bits),
+            std::ldexp(static_cast<double>(bits >> 11), -static_cast<int>(bits % 100) - 39),
+            static_cast<double>(static_cast<std::int64_t>(bits % 2000000) - 1000000) /
+                std::pow(10.0, static_cast<double>(bits % 9)),
+        };
+        for (const double value : values) {
+            if (std::isnan(value) || std::isinf(value)) continue;
+            ASSERT_EQ(internal::formatPrefsNumber(value), printed(value)) << value;
+        }
+    }
+}
+
+// Integers up to 2^53 are written with all their digits; beyond, a double no longer holds every
+// integer, and the number is written as the double nearest to it.
+TEST(PreferencesFormat, IntegersBeyond2To53AreWrittenAsTheirNearestDouble) {
+    const struct {
+        std::int64_t value;
+        std::string text;
+    } cases[] = {
+        {9007199254740991, "9007199254740991"}, {9007199254740992, "9007199254740992"},
+        {9007199254740993, "9007199254740992"}, {-9007199254740993, "-9007199254740992"},
+        {9007199254740995, "9007199254740996"},
+    };
+    for (const auto& c : cases) {
+        internal::PrefNode number(internal::PrefNode::Kind::number);
+        number.setInteger(c.value);
+        EXPECT_EQ(internal::writePrefsText(number), c.text) << c.value;
+    }
+}
+
+// Each line is indented by one tab for each container around it, however deep they nest (a
+// container in a container starts on a line of its own, after the indentation of its place).
+TEST(PreferencesFormat, DeeplyNestedContainersAreIndentedOneTabALevel) {
+    constexpr int depth = 12;
+    const auto root = internal::readPrefsText(std::string(depth, '[') + std::string(depth, ']'));
+    ASSERT_TRUE(root);
+    std::string expected = "[";
+    for (int level = 1; level < depth; ++level) {
+        const std::string tabs(level, '\t');
+        expected += "\r\n" + tabs + "\r\n" + tabs + "[";
+    }
+    expected += "\r\n\r\n" + std::string(depth - 1, '\t') + "]";
+    for (int level = depth - 2; level >= 0; --level) {
+        expected += "\r\n" + std::string(level, '\t') + "]";
+    }
+    EXPECT_EQ(internal::writePrefsText(*root), expected);
 }
 
 // Values stored through the value nodes, saved, loaded into a new document and read back.
