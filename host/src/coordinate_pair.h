@@ -27,6 +27,12 @@ inline CoordinatePair finiteProbe(CoordinatePair pair) {
     return pair - pair;
 }
 
+// The same over the six coordinates of a path's point.
+inline CoordinatePair finiteProbe(const hostapi::SegPoint& point) {
+    return finiteProbe(pairOf(point.anchor)) + finiteProbe(pairOf(point.in)) +
+           finiteProbe(pairOf(point.out));
+}
+
 inline bool allFinite(CoordinatePair probeSum) {
     return probeSum[0] == 0 && probeSum[1] == 0;
 }

@@ -12,8 +12,7 @@ namespace host::detail {
 namespace {
 
 bool isFinite(const hostapi::SegPoint& p) {
-    return allFinite(finiteProbe(pairOf(p.anchor)) + finiteProbe(pairOf(p.in)) +
-                     finiteProbe(pairOf(p.out)));
+    return allFinite(finiteProbe(p));
 }
 
 // The watch of the message being handled on this thread; the host calls modules on its main
@@ -56,13 +55,10 @@ void checkPoints(std::string_view operation, const std::vector<hostapi::SegPoint
                                     " points do not fit a path (at most " +
                                     std::to_string(std::numeric_limits<std::int16_t>::max()) + ")");
     }
-    // Every point of every path a drag moves or a join writes passes here: one pass without a
-    // branch, x and y side by side, and a second only to name the point that failed.
+    // Every point a join writes passes here, up to 32,000: one pass without a branch, x and y
+    // side by side, and a second only to name the point that failed.
     CoordinatePair probe{0, 0};
-    for (const hostapi::SegPoint& p : points) {
-        probe +=
-            finiteProbe(pairOf(p.anchor)) + finiteProbe(pairOf(p.in)) + finiteProbe(pairOf(p.out));
-    }
+    for (const hostapi::SegPoint& p : points) probe += finiteProbe(p);
     if (allFinite(probe)) return;
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (!isFinite(points[i])) {
