@@ -44,6 +44,21 @@ Node& ArtStore::change(ArtHandle art) {
     return *node;
 }
 
+// Before its callers, which take it in line: a drag makes one for every path at every event.
+inline ArtStore::ArtBefore* ArtStore::newPointsEntry(ArtHandle handle, Node& path) {
+    // Art made in this round, or kept whole, is taken back whole.
+    if (path.keptInRound == round_) return nullptr;
+    path.keptInRound = round_;
+    path.keptWhole = false;
+    if (artKept_ == artBefore_.size()) [[unlikely]]
+        artBefore_.emplace_back();
+    ArtBefore& before = artBefore_[artKept_++];
+    before.handle = handle;
+    before.existed = true;
+    before.pointsOnly = true;
+    return &before;
+}
+
 std::vector<hostapi::SegPoint>& ArtStore::changePoints(ArtHandle path) {
     Node* node = path < art_.size() ? art_[path].get() : nullptr;
     if (node == nullptr) reportMisuse("change", "art " + std::to_string(path) + " names no art");
@@ -149,19 +164,6 @@ void ArtStore::keepArt(ArtHandle art) {
             before.image = std::make_unique<Node>(*live);
         }
     }
-}
-
-ArtStore::ArtBefore* ArtStore::newPointsEntry(ArtHandle handle, Node& path) {
-    // Art made in this round, or kept whole, is taken back whole.
-    if (path.keptInRound == round_) return nullptr;
-    path.keptInRound = round_;
-    path.keptWhole = false;
-    if (artKept_ == artBefore_.size()) artBefore_.emplace_back();
-    ArtBefore& before = artBefore_[artKept_++];
-    before.handle = handle;
-    before.existed = true;
-    before.pointsOnly = true;
-    return &before;
 }
 
 void ArtStore::keepDocument(DocumentHandle document) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstring>
+#include <vector>
 
 #include "hostapi/types.h"
 
@@ -14,6 +15,15 @@ inline CoordinatePair pairOf(const hostapi::Point& point) {
     CoordinatePair pair;
     static_assert(sizeof pair == sizeof point);
     std::memcpy(&pair, &point, sizeof pair);
+    return pair;
+}
+
+// The pair of two numbers held in registers, built lane by lane: written as {x, y} for a Point
+// passed in registers, the compiler stores both halves and reads them back as one, and that read
+// waits until both stores have gone out.
+inline CoordinatePair pairOf(double x, double y) {
+    CoordinatePair pair{x, 0};
+    pair[1] = y;
     return pair;
 }
 
@@ -35,6 +45,13 @@ inline CoordinatePair finiteProbe(const hostapi::SegPoint& point) {
 
 inline bool allFinite(CoordinatePair probeSum) {
     return probeSum[0] == 0 && probeSum[1] == 0;
+}
+
+// Whether every coordinate of every point is finite: one pass without a branch.
+inline bool allFinite(const std::vector<hostapi::SegPoint>& points) {
+    CoordinatePair probe{0, 0};
+    for (const hostapi::SegPoint& p : points) probe += finiteProbe(p);
+    return allFinite(probe);
 }
 
 }  // namespace host::detail

@@ -57,9 +57,7 @@ void checkPoints(std::string_view operation, const std::vector<hostapi::SegPoint
     }
     // Every point a join writes passes here, up to 32,000: one pass without a branch, x and y
     // side by side, and a second only to name the point that failed.
-    CoordinatePair probe{0, 0};
-    for (const hostapi::SegPoint& p : points) probe += finiteProbe(p);
-    if (allFinite(probe)) return;
+    if (allFinite(points)) return;
     for (std::size_t i = 0; i < points.size(); ++i) {
         if (!isFinite(points[i])) {
             reportMisuse(operation, "point " + std::to_string(i) +

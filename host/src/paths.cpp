@@ -94,33 +94,38 @@ void Documents::moveSelectedSegments(ArtHandle path, hostapi::Point delta) {
         detail::checkFinite(op, "dy", delta.y);
     }
     // The path's points are read once and written once, x and y side by side, into a buffer the
-    // path then takes over; whether every sum is finite is learnt on the way.
+    // path then takes over. The moved coordinates are summed on the way: the sum is finite when
+    // they all are (the points were), and only when it is not are they checked one by one, as
+    // the sum alone may go past the largest double.
     using detail::CoordinatePair;
-    const CoordinatePair move{delta.x, delta.y};
     // A point that stays gets -0 added, without a branch: that leaves every number as it was, -0
-    // included (adding 0 would turn -0 into 0).
-    const CoordinatePair stay{-0.0, -0.0};
-    CoordinatePair probe{0, 0};
+    // included (adding 0 would turn -0 into 0). Indexed by whether the point moves.
+    const CoordinatePair by[2] = {{-0.0, -0.0}, detail::pairOf(delta.x, delta.y)};
+    CoordinatePair sum{0, 0};
     const std::size_t count = node.points.size();
     movedPoints_.resize(count);
-    bool anyMoved = false;
+    // Plain pointers held in registers: the stores below may alias anything, so the lists' own
+    // pointers would be read again from memory at every point.
+    const SegPoint* from = node.points.data();
+    const std::uint8_t* selection = node.selection().data();
+    SegPoint* to = movedPoints_.data();
+    unsigned anyMoved = 0;
     for (std::size_t i = 0; i < count; ++i) {
-        const bool moves = (node.selection()[i] & hostapi::selectedAnchor) != 0;
+        const unsigned moves = selection[i] & hostapi::selectedAnchor;
+        static_assert(hostapi::selectedAnchor == 1, "the bit is the index into by");
         anyMoved |= moves;
-        const CoordinatePair by = moves ? move : stay;
-        const SegPoint& from = node.points[i];
-        SegPoint& to = movedPoints_[i];
-        const CoordinatePair anchor = detail::pairOf(from.anchor) + by;
-        const CoordinatePair in = detail::pairOf(from.in) + by;
-        const CoordinatePair out = detail::pairOf(from.out) + by;
-        detail::store(anchor, to.anchor);
-        detail::store(in, to.in);
-        detail::store(out, to.out);
-        to.corner = from.corner;
-        probe += detail::finiteProbe(anchor) + detail::finiteProbe(in) + detail::finiteProbe(out);
+        const CoordinatePair anchor = detail::pairOf(from[i].anchor) + by[moves];
+        const CoordinatePair in = detail::pairOf(from[i].in) + by[moves];
+        const CoordinatePair out = detail::pairOf(from[i].out) + by[moves];
+        detail::store(anchor, to[i].anchor);
+        detail::store(in, to[i].in);
+        detail::store(out, to[i].out);
+        to[i].corner = from[i].corner;
+        sum += anchor + in + out;
     }
     if (!anyMoved) return;
-    if (!detail::allFinite(probe)) [[unlikely]] {
+    if (!detail::allFinite(detail::finiteProbe(sum)) && !detail::allFinite(movedPoints_))
+        [[unlikely]] {
         detail::reportMisuse(op, "moving the selected points of " +
                                      detail::describeArt(*store_, path) +
                                      " would take a coordinate past the largest finite number");

@@ -35,11 +35,14 @@ bool anySelected(const ArtStore& store, const Node& node) {
 }
 
 // An empty path or group counts as not selected: there is nothing in it to select.
+bool pathWhollySelected(const Node& path) {
+    return !path.selection().empty() && (path.selectionBitsOfAll() & hostapi::selectedAnchor) != 0;
+}
+
 bool whollySelected(const ArtStore& store, const Node& node) {
     switch (node.kind) {
         case ArtKind::path:
-            return !node.selection().empty() &&
-                   (node.selectionBitsOfAll() & hostapi::selectedAnchor) != 0;
+            return pathWhollySelected(node);
         case ArtKind::placed:
             return node.placedSelected;
         case ArtKind::group:
@@ -78,12 +81,14 @@ void select(ArtStore& store, ArtHandle art, bool selected) {
 void collectSelected(const ArtStore& store, const Node& group, std::vector<ArtHandle>& out) {
     for (ArtHandle child : group.children) {
         const Node& node = *store.find(child);
-        if (whollySelected(store, node)) {
+        // A path is listed when any of its points is selected (when all are, so is any): one
+        // look at its summary, as most of a large selection is paths.
+        if (node.kind == ArtKind::path) {
+            if (node.selectionBitsOfAny() != 0) out.push_back(child);
+        } else if (whollySelected(store, node)) {
             out.push_back(child);
         } else if (node.kind == ArtKind::group) {
             collectSelected(store, node, out);
-        } else if (node.kind == ArtKind::path && anySelected(store, node)) {
-            out.push_back(child);
         }
     }
 }
@@ -139,7 +144,7 @@ int Documents::segmentSelection(ArtHandle path, std::int16_t index) const {
 }
 
 bool Documents::allSegmentsSelected(ArtHandle path) const {
-    return whollySelected(*store_, store_->path("PathSuite::allSegmentsSelected", path));
+    return pathWhollySelected(store_->path("PathSuite::allSegmentsSelected", path));
 }
 
 void Documents::setSegmentSelection(ArtHandle path, std::int16_t index, int bits) {

@@ -139,6 +139,24 @@ TEST_F(DocumentTest, MovingSelectedSegmentsRefusesWhatIsNotFiniteAndChangesNothi
     EXPECT_EQ(docs.dump(doc), before);
 }
 
+// Coordinates near the largest double move as any other: only a coordinate that would go past it
+// is refused, whatever the sum of all of them.
+TEST_F(DocumentTest, MovingSelectedSegmentsNearTheLargestDouble) {
+    const double big = 1.7e308;
+    const auto p = path({{big, -big}, {big, -big}, {-big, big}});
+    for (std::int16_t i = 0; i < 3; ++i) docs.setSegmentSelection(p, i, hostapi::selectedAnchor);
+    docs.moveSelectedSegments(p, {-1e300, 1e300});
+    const std::vector<SegPoint> after = docs.segments(p, 0, 3);
+    EXPECT_EQ(after[0].anchor.x, big - 1e300);
+    EXPECT_EQ(after[2].out.y, big + 1e300);
+    EXPECT_EQ(misuseText([&] {
+                  docs.moveSelectedSegments(p, {0, 1e308});
+              }),
+              "PathSuite::moveSelectedSegments: moving the selected points of object 1 would take "
+              "a coordinate past the largest finite number");
+    EXPECT_EQ(docs.segments(p, 0, 3)[2].out.y, big + 1e300);
+}
+
 // A path without a selected anchor takes no points and keeps no before-image: undoing the event
 // leaves alone what changed it outside the recording.
 TEST_F(DocumentTest, MovingSelectedSegmentsOfAPathWithoutSelectedAnchorsChangesNothing) {
